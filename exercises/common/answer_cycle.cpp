@@ -1,0 +1,104 @@
+#include "exercises/common/answer_cycle.h"
+
+#include <cmath>
+
+namespace tapsums {
+
+void cover_tile(Element& overlay, const Element& tile) {
+    float tx, ty, px = 0, py = 0;
+    tile.stage_origin(tx, ty);
+    if (Element* p = overlay.parent()) p->stage_origin(px, py);
+    overlay.x = tx - px;
+    overlay.y = ty - py;
+    overlay.w = tile.w;
+    overlay.h = tile.h;
+    overlay.alpha = 1;
+}
+
+void hide_overlay(Element& overlay) {
+    overlay.alpha = 0;
+    overlay.x = 0;
+    overlay.y = 0;
+}
+
+AnswerCycle::AnswerCycle(AppRoot& root, CycleVariant v, std::string handler_name, std::function<void()> next)
+    : root_(root), v_(v), name_(std::move(handler_name)), next_(std::move(next)) {}
+
+void AnswerCycle::attach() {
+    for (auto& h : root_.numbers1)
+        if (Element* t = h.get()) t->add_listener(name_, [this](Element& e) { on_tap(e); });
+}
+
+Element* AnswerCycle::match(Element& tapped, int& position) const {
+    const bool by_tile = v_ == CycleVariant::ShapeTile || v_ == CycleVariant::ClockTile;
+    const std::string text = tapped.label_text();
+    for (std::size_t k = 0; k < root_.numbers1.size(); ++k) {
+        Element* t = root_.numbers1[k].get();
+        if (!t) continue;
+        if (by_tile ? t == &tapped : t->label_text() == text) {
+            position = int(k);
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+bool AnswerCycle::right(const Element& matched, int position) const {
+    switch (v_) {
+        case CycleVariant::NumberAnswer:
+            return root_.antwoord1 && shortest_decimal(*root_.antwoord1) == matched.label_text();
+        case CycleVariant::ShapeTile: return root_.antwoord1 == double(position);
+        default: return answer_equals(root_.santwoord, matched.label_text());
+    }
+}
+
+void AnswerCycle::on_tap(Element& tapped) {
+    int position = -1;
+    Element* matched = match(tapped, position);
+    if (!matched) return;
+    Handle tile = tapped.handle();
+    if (right(*matched, position)) {
+        for (auto& h : root_.numbers1)
+            if (Element* t = h.get()) t->remove_listener(name_);
+        if (v_ == CycleVariant::ShapeTile) tapped.alpha = 0.25f;
+        cover_tile(root_.placed("correct"), tapped);
+        root_.after(kRightMs, [this] { right_delay_ended(); });
+    } else {
+        cover_tile(root_.placed("incorrect"), *matched);
+        if (v_ == CycleVariant::ShapeTile) tapped.alpha = 0.25f;
+        root_.after(kWrongMs, [this, tile] {
+            if (v_ == CycleVariant::ShapeTile)
+                if (Element* t = tile.get()) t->alpha = 1;
+            hide_overlay(root_.placed("incorrect"));
+            if (v_ == CycleVariant::QuestionField) root_.stage().set_focus(root_.pagetext.get());
+            root_.stage().touch();
+        });
+    }
+    root_.stage().touch();
+}
+
+void AnswerCycle::clean_up() {
+    switch (v_) {
+        case CycleVariant::QuestionField: root_.remove_from_root(root_.pagetext); break;
+        case CycleVariant::PictureHolder:
+        case CycleVariant::ShapeTile: root_.remove_from_root(root_.holder); break;
+        default: break;
+    }
+}
+
+void AnswerCycle::right_delay_ended() {
+    hide_overlay(root_.placed("correct"));
+    root_.number += 1;
+    root_.answered += 1;
+    root_.stage().touch();
+    if (root_.number <= root_.maxnumbers) {
+        root_.placed("LCounter").child("counterText")->set_label_text(std::to_string(root_.number));
+        clean_up();
+        next_();
+    } else {
+        clean_up();
+        root_.FinishScreen();
+    }
+}
+
+}  // namespace tapsums

@@ -1,0 +1,8 @@
+#include "exercises/families.h"
+
+namespace tapsums {
+
+// Not built yet: its screens show their chrome only.
+std::unique_ptr<Exercise> make_bigger_number(const ScreenRow&, AppRoot&) { return nullptr; }
+
+}  // namespace tapsums

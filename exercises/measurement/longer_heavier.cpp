@@ -1,0 +1,9 @@
+#include "exercises/families.h"
+
+namespace tapsums {
+
+// Not built yet: its screens show their chrome only.
+std::unique_ptr<Exercise> make_longer(const ScreenRow&, AppRoot&) { return nullptr; }
+std::unique_ptr<Exercise> make_heavier(const ScreenRow&, AppRoot&) { return nullptr; }
+
+}  // namespace tapsums

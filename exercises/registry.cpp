@@ -1,0 +1,43 @@
+#include "exercises/families.h"
+
+namespace tapsums {
+
+namespace {
+
+FamilyFactory factory_of(Family f) {
+    switch (f) {
+        case Family::PlaceValue: return make_place_value;
+        case Family::Rounding: return make_rounding;
+        case Family::Multiples: return make_multiples;
+        case Family::Factors: return make_factors;
+        case Family::NumberPatterns: return make_number_patterns;
+        case Family::StepPatterns: return make_step_patterns;
+        case Family::FruitRatio: return make_fruit_ratio;
+        case Family::ShapePatterns: return make_shape_patterns;
+        case Family::ColumnAddition: return make_column_addition;
+        case Family::ColumnSubtraction: return make_column_subtraction;
+        case Family::LongMultiplication: return make_long_multiplication;
+        case Family::LongDivision: return make_long_division;
+        case Family::Clock: return make_clock;
+        case Family::BiggerNumber: return make_bigger_number;
+        case Family::Longer: return make_longer;
+        case Family::Heavier: return make_heavier;
+        case Family::RelationSymbol: return make_relation_symbol;
+        case Family::LengthConversion: return make_length_conversion;
+        case Family::TimeConversion: return make_time_conversion;
+        case Family::Money: return make_money;
+        case Family::MultiplicationWords: return make_multiplication_words;
+        case Family::SportsTable: return make_sports_table;
+        case Family::DailyTotals: return make_daily_totals;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_exercise(const ScreenRow& row, AppRoot& root) {
+    FamilyFactory f = factory_of(row.family);
+    return f ? f(row, root) : nullptr;
+}
+
+}  // namespace tapsums

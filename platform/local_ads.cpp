@@ -1,0 +1,41 @@
+#include "platform/local_ads.h"
+
+namespace tapsums {
+
+void LocalAds::start(const std::string& app_id) {
+    record_("start " + app_id);
+    started_ = true;
+}
+
+void LocalAds::set_child_directed(bool yes) { record_(yes ? "child-directed" : "not-child-directed"); }
+
+void LocalAds::show_banner_bottom_centre() {
+    record_("banner show");
+    banner_ = true;
+    ++version_;
+}
+
+void LocalAds::remove_banner() {
+    record_("banner remove");
+    banner_ = false;
+    ++version_;
+}
+
+void LocalAds::load_fullscreen(const std::string& unit_id, bool show_when_loaded) {
+    record_("fullscreen load " + unit_id);
+    if (fullscreen_ == Fullscreen::Loading) sched_.cancel(load_timer_);
+    fullscreen_ = Fullscreen::Loading;
+    ++version_;
+    load_timer_ = sched_.after_global(kLoadMs, [this, show_when_loaded] {
+        fullscreen_ = show_when_loaded ? Fullscreen::Shown : Fullscreen::None;
+        ++version_;
+    });
+}
+
+void LocalAds::dismiss_fullscreen() {
+    if (fullscreen_ != Fullscreen::Shown) return;
+    fullscreen_ = Fullscreen::None;
+    ++version_;
+}
+
+}  // namespace tapsums

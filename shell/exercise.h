@@ -1,0 +1,20 @@
+// An exercise instance: the generator (and the handlers it registers) that one exercise
+// screen runs. Each family is one class; each screen that uses it holds an instance that
+// carries the names of that section.
+#pragma once
+
+#include <string>
+
+namespace tapsums {
+
+class AppRoot;
+
+class Exercise {
+public:
+    virtual ~Exercise() = default;
+    // Builds the screen's next question: writes it, sets the right answer, fills and lists
+    // the tiles in `numbers1` and registers the answer handler on them.
+    virtual void generate() = 0;
+};
+
+}  // namespace tapsums

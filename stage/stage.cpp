@@ -1,0 +1,125 @@
+#include "stage/stage.h"
+
+#include <algorithm>
+
+namespace tapsums {
+
+Stage::Stage() : root_(std::make_unique<Element>("root", "AppRoot")) {
+    root_->w = kStageWidth;
+    root_->h = kStageHeight;
+    layer_ = &root_->add_child(std::make_unique<Element>("screen", "screen"));
+    layer_->w = kStageWidth;
+    layer_->h = kStageHeight;
+}
+
+void Stage::set_screen(std::unique_ptr<Element> placed) {
+    layer_->clear_children();
+    if (placed) {
+        auto kids = std::vector<std::unique_ptr<Element>>();
+        while (!placed->children().empty()) kids.push_back(placed->remove_child(placed->children().front().get()));
+        for (auto& k : kids) layer_->add_child(std::move(k));
+    }
+    pressed_ = Handle();
+    dragging_ = Handle();
+    touch();
+}
+
+Element& Stage::add_to_root(std::unique_ptr<Element> e) {
+    touch();
+    if (auto* t = topmost_.get()) return root_->insert_child(root_->index_of(t), std::move(e));
+    return root_->add_child(std::move(e));
+}
+
+Element& Stage::add_topmost(std::unique_ptr<Element> e) {
+    touch();
+    auto& added = root_->add_child(std::move(e));
+    topmost_ = Handle(&added);
+    return added;
+}
+
+bool Stage::remove_from_root(Element* e) {
+    if (!e || e == layer_) return false;
+    auto out = root_->remove_child(e);
+    if (!out) return false;
+    touch();
+    return true;
+}
+
+bool Stage::on_root(const Element* e) const { return e && e != layer_ && root_->index_of(e) < root_->children().size(); }
+
+bool contains(const Element& e, float ox, float oy, float px, float py) {
+    return px >= ox && py >= oy && px < ox + e.w && py < oy + e.h;
+}
+
+Element* Stage::hit(Element& e, float ox, float oy, float px, float py) {
+    if (e.alpha <= 0) return nullptr;
+    ox += e.x;
+    oy += e.y;
+    if (e.scroll && e.scroll->content && contains(e, ox, oy, px, py)) {
+        if (auto* h = hit(*e.scroll->content, ox, oy - e.scroll->scroll_y, px, py)) return h;
+    }
+    const auto& kids = e.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (auto* h = hit(**it, ox, oy, px, py)) return h;
+    if (e.has_listeners() && contains(e, ox, oy, px, py)) return &e;
+    return nullptr;
+}
+
+Element* Stage::hit_test(float x, float y) {
+    if (auto* t = topmost_.get(); t && t->alpha > 0) {
+        float ox, oy;
+        t->stage_origin(ox, oy);
+        return hit(*t, ox - t->x, oy - t->y, x, y);
+    }
+    return hit(*root_, -root_->x, -root_->y, x, y);
+}
+
+Element* Stage::pane(Element& e, float ox, float oy, float px, float py) {
+    if (e.alpha <= 0) return nullptr;
+    ox += e.x;
+    oy += e.y;
+    const auto& kids = e.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (auto* h = pane(**it, ox, oy, px, py)) return h;
+    if (e.scroll && e.scroll->drag_enabled && contains(e, ox, oy, px, py)) return &e;
+    return nullptr;
+}
+
+Element* Stage::drag_pane_at(float x, float y) {
+    if (topmost_ && topmost_->alpha > 0) return nullptr;
+    return pane(*root_, -root_->x, -root_->y, x, y);
+}
+
+void Stage::press(float x, float y) {
+    Element* target = hit_test(x, y);
+    pressed_ = Handle(target);
+    // A press anywhere but on a selectable text field takes the input focus away.
+    if (!(target && target->text && target->text->selectable) && focus_) {
+        focus_ = Handle();
+        touch();
+    }
+    dragging_ = Handle(drag_pane_at(x, y));
+    drag_last_y_ = y;
+}
+
+void Stage::motion(float, float y) {
+    Element* p = dragging_.get();
+    if (!p || !p->scroll || !p->scroll->drag_enabled || !p->scroll->content) return;
+    float maxs = std::max(0.0f, p->scroll->content->h - p->h);
+    p->scroll->scroll_y = std::clamp(p->scroll->scroll_y - (y - drag_last_y_), 0.0f, maxs);
+    drag_last_y_ = y;
+    touch();
+}
+
+void Stage::release(float x, float y) {
+    Element* down = pressed_.get();
+    pressed_ = Handle();
+    dragging_ = Handle();
+    if (!down) return;
+    if (hit_test(x, y) != down) return;
+    touch();
+    down->dispatch_tap();
+    touch();
+}
+
+}  // namespace tapsums

@@ -1,0 +1,72 @@
+// The stage: 480 x 800 logical pixels. Its root holds the screen layer (the placed
+// elements of the current screen) at the bottom and, above it, what code adds to the root
+// itself. An element marked topmost (the network panel) stays above later additions and,
+// while shown, takes every tap but those inside itself.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "stage/element.h"
+
+namespace tapsums {
+
+constexpr float kStageWidth = 480;
+constexpr float kStageHeight = 800;
+
+class Stage {
+public:
+    Stage();
+
+    Element& root() { return *root_; }
+    Element& screen_layer() { return *layer_; }
+
+    // Replaces the screen layer's content with `placed` (its children become the screen).
+    void set_screen(std::unique_ptr<Element> placed);
+
+    // Adds above everything shown now, but beneath a topmost element.
+    Element& add_to_root(std::unique_ptr<Element> e);
+    Element& add_topmost(std::unique_ptr<Element> e);
+    // Removes an element that code added to the root; returns false if it is not there.
+    bool remove_from_root(Element* e);
+    bool on_root(const Element* e) const;
+
+    // The element a tap at this stage point goes to: the topmost shown element under the
+    // point that has a listener, or null.
+    Element* hit_test(float x, float y);
+    // The topmost scroll pane under the point whose dragging is on, or null.
+    Element* drag_pane_at(float x, float y);
+
+    // A tap is a press and a release on the same element.
+    void press(float x, float y);
+    void release(float x, float y);
+    void motion(float x, float y);
+    void tap_at(float x, float y) {
+        press(x, y);
+        release(x, y);
+    }
+
+    Element* focus() const { return focus_.get(); }
+    void set_focus(Element* e) { focus_ = Handle(e); }
+
+    // Counts changes that need a redraw; the loop compares it with what it drew last.
+    void touch() { ++version_; }
+    std::uint64_t version() const { return version_; }
+
+private:
+    Element* hit(Element& e, float ox, float oy, float px, float py);
+    Element* pane(Element& e, float ox, float oy, float px, float py);
+
+    std::unique_ptr<Element> root_;
+    Element* layer_;
+    Handle topmost_;
+    Handle pressed_;
+    Handle dragging_;
+    float drag_last_y_ = 0;
+    Handle focus_;
+    std::uint64_t version_ = 0;
+};
+
+bool contains(const Element& e, float ox, float oy, float px, float py);
+
+}  // namespace tapsums

@@ -1,0 +1,111 @@
+#include "support/harness.h"
+
+namespace tapsums::test {
+
+TEST(Startup, TitleShowsEnglishTextsAndNoBannerOrPanel) {
+    Harness h;
+    EXPECT_EQ(h.root().current_screen(), "Hoof");
+    EXPECT_EQ(h.root().taal, 1);
+    EXPECT_EQ(h.text("Main"), "Grade 4");
+    EXPECT_EQ(h.text("Main2"), "Mathematics");
+    EXPECT_EQ(h.text("totsiens"), "Goodbye");
+    EXPECT_FALSE(h.app.platform.ads.banner_shown());
+    EXPECT_EQ(h.app.find("Networkbutton"), nullptr);
+    EXPECT_EQ(h.requests(), (std::vector<std::string>{"start test-app-id", "child-directed"}));
+}
+
+TEST(Startup, UnsupportedAdsStartNothing) {
+    VirtualApp app(art(), make_exercise);
+    app.platform.ads.set_supported(false);
+    app.launch();
+    EXPECT_TRUE(app.platform.requests.empty());
+    EXPECT_FALSE(app.platform.ads.started());
+}
+
+TEST(Startup, TitleNeverShowsPanelWhateverTheNetworkDoes) {
+    Harness h;
+    h.app.set_network(false);
+    h.app.set_network(false);
+    EXPECT_EQ(h.app.find("Networkbutton"), nullptr);
+}
+
+class GoodbyeQuits : public ::testing::TestWithParam<std::pair<bool, const char*>> {};
+
+TEST_P(GoodbyeQuits, OnTitleAndMenu) {
+    auto [on_menu, element] = GetParam();
+    Harness h;
+    if (on_menu) h.tap("hoofvolgende");
+    h.tap(element);
+    EXPECT_TRUE(h.root().quit_requested());
+    ASSERT_GE(h.requests().size(), 2u);
+    EXPECT_EQ(h.requests()[h.requests().size() - 2], "stop-sounds");
+    EXPECT_EQ(h.requests().back(), "quit");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, GoodbyeQuits,
+                         ::testing::Values(std::pair{false, "hooftotsiens"}, std::pair{false, "totsiens"},
+                                           std::pair{true, "hooftotsiens"}, std::pair{true, "totsiens"}));
+
+TEST(Menu, InstructionsAndLabelsAreExact) {
+    Harness h;
+    h.tap("hoofvolgende");
+    EXPECT_EQ(h.root().current_screen(), "Keuse");
+    EXPECT_EQ(h.text("boodskap"),
+              "Please choose a Subdivision \nChoose Test if you want to practice all in one.\nGoodbye to Exit");
+    EXPECT_EQ(h.text("toetsboodskap"), "Test");
+    EXPECT_EQ(h.text("verhoudingboodskap"), "Relations :\nGreater and Smaller");
+    EXPECT_EQ(h.text("optelboodskap"), "Add and Subtract");
+    EXPECT_EQ(h.text("maalboodskap"), "Multiply and Divide");
+    EXPECT_EQ(h.text("woordsomboodskap"), "WordSums");
+    EXPECT_EQ(h.text("totsiens"), "Goodbye");
+    EXPECT_EQ(h.requests().back(), "banner remove");
+}
+
+struct SectionCase {
+    const char* button;
+    const char* label;
+    const char* handler;
+    const char* first;
+};
+
+class MenuSection : public ::testing::TestWithParam<SectionCase> {};
+
+TEST_P(MenuSection, ButtonAndLabelEnterTheFirstScreen) {
+    const auto c = GetParam();
+    for (const char* target : {c.button, c.label}) {
+        Harness h;
+        h.tap("hoofvolgende");
+        EXPECT_TRUE(h.el(target).has_listener(c.handler));
+        h.tap(target);
+        EXPECT_EQ(h.root().current_screen(), c.first) << target;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, MenuSection,
+    ::testing::Values(SectionCase{"keuseToets", "toetsboodskap", "keuseToets_MouseClickHandler_3", "Vraag1"},
+                      SectionCase{"verhoudinge", "verhoudingboodskap", "fl_MouseClickHandler_7", "Verhouding1"},
+                      SectionCase{"optel", "optelboodskap", "optel_MouseClickHandler_8", "Optel1"},
+                      SectionCase{"maal", "maalboodskap", "fl_MouseClickHandler_9", "Maal1"},
+                      SectionCase{"woordsomme", "woordsomboodskap", "fl_MouseClickHandler_10", "Woord1"}));
+
+TEST(Menu, ReenteredManyTimesRunsEachHandlerOncePerTap) {
+    Harness h;
+    h.tap("hoofvolgende");
+    for (int k = 0; k < 5; ++k) {
+        h.tap("keuseToets");
+        h.tap("exitButtonToets");
+    }
+    ASSERT_EQ(h.root().current_screen(), "Keuse");
+    EXPECT_EQ(h.el("keuseToets").listener_names().size(), 1u);
+    const auto before = h.requests().size();
+    h.tap("optel");
+    // one stop-sounds from the section handler, then the first screen's banner request
+    EXPECT_EQ(h.requests()[before], "stop-sounds");
+    EXPECT_EQ(h.root().current_screen(), "Optel1");
+    int stops = 0;
+    for (auto k = before; k < h.requests().size(); ++k) stops += h.requests()[k] == "stop-sounds";
+    EXPECT_EQ(stops, 1);
+}
+
+}  // namespace tapsums::test

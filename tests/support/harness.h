@@ -1,0 +1,50 @@
+// Test harness: the real core on the virtual platform and virtual time, with the art
+// loaded once per test binary.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exercises/families.h"
+#include "shell/virtual_app.h"
+
+namespace tapsums::test {
+
+const Art& art();
+
+// A launched app (title screen shown), connected, with scripted draws.
+struct Harness {
+    explicit Harness(ExerciseFactory f = make_exercise) : app(art(), std::move(f)) { app.launch(); }
+
+    AppRoot& root() { return *app.root; }
+    Element& el(const std::string& name) {
+        Element* e = app.find(name);
+        if (!e) throw std::runtime_error("no element " + name);
+        return *e;
+    }
+    std::string text(const std::string& name) { return el(name).label_text(); }
+    void tap(const std::string& name) {
+        if (!app.tap(name)) throw std::runtime_error("no element to tap: " + name);
+    }
+    void wait(std::int64_t ms) { app.wait(ms); }
+    // Scripted draws, consumed in order by the next generators.
+    void draws(std::initializer_list<double> rs) {
+        for (double r : rs) app.rnd.push(r);
+    }
+    // Enters a screen directly (as its section would) with the banner and draws as given.
+    void enter(const std::string& label) { root().enter_screen(label); }
+    const std::vector<std::string>& requests() { return app.platform.requests; }
+    int count_requests(const std::string& r) {
+        int n = 0;
+        for (auto& q : requests()) n += q == r;
+        return n;
+    }
+
+    VirtualApp app;
+};
+
+// The draw r that makes `a + round_half_up(r * n)` give `v` (the middle of its interval).
+double draw_for(long long v, long long a, long long n);
+
+}  // namespace tapsums::test
