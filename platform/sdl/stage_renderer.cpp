@@ -485,4 +485,53 @@ void StageRenderer::draw_text(const Element& e, const Xf& xf, bool focused) {
     }
 }
 
+namespace {
+
+struct Fnv {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        bytes(&v, sizeof v);
+    }
+    void add(const std::string& s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+    void add(const std::optional<Colour>& c) {
+        add(c.has_value());
+        if (c) add(c->r), add(c->g), add(c->b), add(c->a);
+    }
+};
+
+void hash_element(Fnv& f, const Element& e, const Element* focus) {
+    f.add(e.x), f.add(e.y), f.add(e.w), f.add(e.h), f.add(e.rotation), f.add(e.alpha);
+    f.add(e.look.fill), f.add(e.look.border), f.add(e.look.border_width), f.add(e.look.radius);
+    if (e.text) {
+        const auto& t = *e.text;
+        f.add(t.text), f.add(t.format.size), f.add(t.format.align), f.add(t.format.valign), f.add(t.format.bold);
+        f.add(std::optional<Colour>(t.format.colour));
+        f.add(t.sel_begin), f.add(t.sel_end), f.add(t.auto_size), f.add(t.word_wrap), f.add(&e == focus);
+    }
+    if (e.picture) f.add(e.picture->kind), f.add(e.picture->tint), f.add(e.picture->ox), f.add(e.picture->oy);
+    f.add(e.children().size());
+    for (const auto& c : e.children()) hash_element(f, *c, focus);
+    if (e.scroll) {
+        f.add(e.scroll->scroll_y);
+        f.add(e.scroll->content != nullptr);
+        if (e.scroll->content) hash_element(f, *e.scroll->content, focus);
+    }
+}
+
+}  // namespace
+
+std::uint64_t drawn_state(Stage& stage) {
+    Fnv f;
+    hash_element(f, stage.root(), stage.focus());
+    return f.h;
+}
+
 }  // namespace tapsums::sdl

@@ -100,4 +100,9 @@ private:
     std::uint64_t frame_ = 0;
 };
 
+// A hash of everything the renderer draws from the stage (geometry, looks, texts,
+// selections and focus, pictures, scroll positions). The event loop compares it with
+// the last frame's, so a change that code made without Stage::touch() is still drawn.
+std::uint64_t drawn_state(Stage& stage);
+
 }  // namespace tapsums::sdl
