@@ -2,8 +2,8 @@
 // one answer-cycle variant, and small helpers for writing tiles and texts.
 #pragma once
 
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "exercises/common/answer_cycle.h"
 #include "shell/app_root.h"
