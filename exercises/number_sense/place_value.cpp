@@ -10,8 +10,9 @@ namespace tapsums {
 
 namespace {
 
-// Where the question field lies: inside the question panel of the layout, below the top bar.
-constexpr float kFieldX = 50, kFieldY = 124, kFieldW = 400, kFieldH = 56;
+// Where the question field lies: inside the question panel of the layout, below the top
+// bar, two lines of text about the panel's middle.
+constexpr float kFieldX = 50, kFieldY = 140, kFieldW = 400, kFieldH = 56;
 
 class PlaceValue : public NumberSenseExercise {
 public:
