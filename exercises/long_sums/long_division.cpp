@@ -21,7 +21,6 @@ namespace {
 
 using namespace long_sums;
 
-constexpr float kHidden = 0, kDim = 0.25f, kActive = 1;
 constexpr std::int64_t kDropMs = 2000;
 
 class LongDivision : public Exercise {

@@ -19,8 +19,6 @@ namespace {
 
 using namespace long_sums;
 
-constexpr float kHidden = 0, kDim = 0.25f, kActive = 1;
-
 class LongMultiplication : public Exercise {
 public:
     LongMultiplication(const ScreenRow& row, AppRoot& root) : r_(root) {
@@ -28,10 +26,9 @@ public:
         const bool woord = row.instance.rfind("Woord", 0) == 0;
         const std::string part = woord ? "MaalSomMaal" : "MaalSom";
         const std::string sum = woord ? "MaalSomOptel" : "MaalOptelSom";
-        const std::array<std::string, 13> steps = {part,         part + "Carry", part + "1",        part + "2",
-                                                   part + "2Carry", part + "3",   sum + "1",         sum + "1Carry",
-                                                   sum + "2",    sum + "2Carry", sum + "3",         sum + "3Carry",
-                                                   sum + "4"};
+        const std::array<std::string, 13> steps = {
+            part,           part + "Carry", part + "1",     part + "2", part + "2Carry", part + "3", sum + "1",
+            sum + "1Carry", sum + "2",      sum + "2Carry", sum + "3",  sum + "3Carry",  sum + "4"};
         for (std::size_t k = 0; k < steps.size(); ++k) handler_[k] = steps[k] + "numberclick";
     }
 
@@ -217,7 +214,7 @@ private:
         write(l(5, c), "?", kActive);
         if (c >= 3 && t(3, c).empty()) write(l(3, c), "0");
         // An empty cell of the second partial product counts as 0, in the hint as well.
-        auto shown = [](const std::string& s) { return s.empty() ? std::string("0") : s; };
+        auto shown = [](const std::string& v) { return v.empty() ? std::string("0") : v; };
         std::string terms = shown(t(3, c)) + " + " + shown(t(4, c)) + " =??";
         long long right = value(l(3, c)) + value(l(4, c));
         if (c > 1) {

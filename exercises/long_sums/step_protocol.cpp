@@ -88,9 +88,8 @@ void scroll_to(AppRoot& r, float y) {
 }
 
 long long previous_answer(const AppRoot& r) {
-    if (auto* s = std::get_if<std::string>(&r.santwoord)) return read_whole(*s);
-    if (auto* d = std::get_if<double>(&r.santwoord)) return static_cast<long long>(*d);
-    return 0;
+    auto* s = std::get_if<std::string>(&r.santwoord);
+    return s ? read_whole(*s) : 0;
 }
 
 Element& cell(const std::vector<Handle>& list, std::size_t k) {

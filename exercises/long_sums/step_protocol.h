@@ -21,6 +21,9 @@ constexpr std::int64_t kRightMs = 2000;
 constexpr std::int64_t kWrongMs = 1000;
 constexpr std::int64_t kPauseMs = 10000;
 
+// A cell's alpha says its state.
+constexpr float kHidden = 0, kDim = 0.25f, kActive = 1;
+
 // The right answer R and two wrong values.
 enum class TileSet {
     MinusOnePlusTwo,  // R - 1, R + 2: products, column sums, every division step
