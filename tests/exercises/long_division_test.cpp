@@ -116,6 +116,8 @@ TEST(LongDivision, AfrikaansTextsWhenTaalIsZero) {
     EXPECT_EQ(p.message(), "Die antwoord is 49 Res 2");
 }
 
+namespace {
+
 struct DivisionCase {
     int dividend, divisor;
     std::vector<std::string> rights;  // D0 to D6
@@ -127,6 +129,8 @@ struct DivisionCase {
 void PrintTo(const DivisionCase& c, std::ostream* os) { *os << c.dividend << " / " << c.divisor; }
 
 class ForcedDivision : public ::testing::TestWithParam<DivisionCase> {};
+
+}  // namespace
 
 TEST_P(ForcedDivision, ReproducesEveryStepAndTheResult) {
     const auto& c = GetParam();

@@ -115,6 +115,8 @@ TEST(LongMultiplication, AfrikaansTextsWhenTaalIsZero) {
     EXPECT_EQ(p.message(), "Die antwoord is 4042");
 }
 
+namespace {
+
 struct SumCase {
     int a, b;
     std::vector<std::string> rights;  // steps 1 to 13
@@ -220,6 +222,8 @@ struct TileCase {
 void PrintTo(const TileCase& c, std::ostream* os) { *os << c.a << " x " << c.b << " step " << c.step << " k " << c.k; }
 
 class TileSets : public ::testing::TestWithParam<TileCase> {};
+
+}  // namespace
 
 TEST_P(TileSets, RightAnswerStandsOnTileKPlusOne) {
     const auto& c = GetParam();
