@@ -1,6 +1,6 @@
 #include "relations_play.h"
 
-namespace tapsums::test {
+namespace tapsums::test::relations {
 
 namespace {
 
@@ -108,4 +108,4 @@ TEST(ConvertQuestion, EverySeedGivesOneRightTileInTheTargetUnit) {
 
 }  // namespace
 
-}  // namespace tapsums::test
+}  // namespace tapsums::test::relations

@@ -1,7 +1,7 @@
 #include "exercises/measurement/units.h"
 #include "relations_play.h"
 
-namespace tapsums::test {
+namespace tapsums::test::relations {
 
 namespace {
 
@@ -149,4 +149,4 @@ TEST(CompareQuestion, WrongTapLeavesTheQuestionAndRightTapAsksTheNext) {
 
 }  // namespace
 
-}  // namespace tapsums::test
+}  // namespace tapsums::test::relations

@@ -1,6 +1,6 @@
 #include "relations_play.h"
 
-namespace tapsums::test {
+namespace tapsums::test::relations {
 
 namespace {
 
@@ -107,4 +107,4 @@ TEST(SymbolQuestion, EverySeedGivesATrueStatementWithOneRightTile) {
 
 }  // namespace
 
-}  // namespace tapsums::test
+}  // namespace tapsums::test::relations

@@ -6,7 +6,7 @@
 
 #include "support/harness.h"
 
-namespace tapsums::test {
+namespace tapsums::test::relations {
 
 // The names of the tiles of the current question, in `numbers1` order.
 inline std::vector<std::string> tile_names(Harness& h) {
@@ -32,4 +32,4 @@ inline void answer_right(Harness& h) {
     h.wait(2000);
 }
 
-}  // namespace tapsums::test
+}  // namespace tapsums::test::relations

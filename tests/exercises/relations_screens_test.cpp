@@ -2,7 +2,7 @@
 // screen to its end and on to the next screen of its section.
 #include "relations_play.h"
 
-namespace tapsums::test {
+namespace tapsums::test::relations {
 
 namespace {
 
@@ -55,6 +55,30 @@ TEST(PlayScreen, ExitDuringTheRightDelayLeavesTheMenuAlone) {
     EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 0);
 }
 
+
+TEST(RelationsSection, RunsFromTheMenuThroughItsSixScreensToTheAdvertisementAndBack) {
+    Harness h;
+    h.tap("hoofvolgende");
+    h.tap("verhoudinge");
+    for (const char* screen :
+         {"Verhouding1", "Verhouding2", "Verhouding3", "Verhouding4", "Verhouding5", "Verhouding6"}) {
+        ASSERT_EQ(h.root().current_screen(), screen);
+        for (int q = 0; q < 3; ++q) answer_right(h);
+    }
+    EXPECT_EQ(h.root().current_screen(), "Keuse");
+    EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 1);
+    EXPECT_EQ(h.app.platform.ads.fullscreen(), LocalAds::Fullscreen::Loading);
+    h.wait(LocalAds::kLoadMs);
+    EXPECT_EQ(h.app.platform.ads.fullscreen(), LocalAds::Fullscreen::Shown);
+    EXPECT_EQ(h.root().current_screen(), "Keuse");
+    // a tap dismisses the advertisement; then the menu answers again
+    h.tap("verhoudinge");
+    EXPECT_EQ(h.app.platform.ads.fullscreen(), LocalAds::Fullscreen::None);
+    EXPECT_EQ(h.root().current_screen(), "Keuse");
+    h.tap("verhoudinge");
+    EXPECT_EQ(h.root().current_screen(), "Verhouding1");
+}
+
 }  // namespace
 
-}  // namespace tapsums::test
+}  // namespace tapsums::test::relations

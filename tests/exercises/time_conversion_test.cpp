@@ -1,6 +1,6 @@
 #include "relations_play.h"
 
-namespace tapsums::test {
+namespace tapsums::test::relations {
 
 namespace {
 
@@ -113,4 +113,4 @@ TEST(TimeQuestion, MinutesAnswerIsMatchedByValue) {
 
 }  // namespace
 
-}  // namespace tapsums::test
+}  // namespace tapsums::test::relations
