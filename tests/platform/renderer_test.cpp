@@ -1,0 +1,277 @@
+// The stage renderer, read back pixel by pixel from a software-rendered surface.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/snapshot.h"
+#include "platform/sdl/stage_renderer.h"
+#include "support/harness.h"
+
+namespace tapsums {
+namespace {
+
+using sdl::SurfacePtr;
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Rgb& c) {
+    return o << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+Rgb pixel(const SDL_Surface* s, int x, int y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    const std::uint32_t v = row[x];
+    return {int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)};
+}
+
+Rgb rgb(Colour c) { return {c.r, c.g, c.b}; }
+const Rgb kBackground = rgb(sdl::kStageBackground);
+
+// A bare stage and ad stand-in to draw.
+struct Scene {
+    Scheduler sched;
+    LocalAds ads{sched, [](const std::string&) {}};
+    Stage stage;
+
+    Element& add(std::unique_ptr<Element> e) { return stage.screen_layer().add_child(std::move(e)); }
+    SurfacePtr render(float scale = 1) { return render_stage_surface(stage, ads, test::art(), scale); }
+};
+
+std::unique_ptr<Element> picture(const std::string& kind, float x, float y, float w, float h) {
+    auto e = std::make_unique<Element>("pic", "picture");
+    e->x = x, e->y = y, e->w = w, e->h = h;
+    e->picture.emplace();
+    e->picture->kind = kind;
+    return e;
+}
+
+std::unique_ptr<Element> box(float x, float y, float w, float h, Colour fill) {
+    auto e = std::make_unique<Element>("box", "box");
+    e->x = x, e->y = y, e->w = w, e->h = h;
+    e->look.fill = fill;
+    return e;
+}
+
+// `next` is drawn in two greens with a white arrow: a flat tint must paint all three the
+// tint's colour exactly, which multiplying the art by the colour would not.
+TEST(Renderer, TintPaintsEveryOpaquePixelExactlyTheTintColour) {
+    Scene s;
+    const Colour tint{200, 30, 60, 255};
+    auto& p = s.add(picture("next", 100, 100, 120, 120));
+    auto untinted = s.render();
+    const Rgb arrow = pixel(untinted.get(), 160, 160), ring = pixel(untinted.get(), 160, 108),
+              disc = pixel(untinted.get(), 160, 125);
+    ASSERT_NE(arrow, ring);  // the art really has several colours
+    ASSERT_NE(ring, disc);
+
+    p.picture->tint = tint;
+    auto tinted = s.render();
+    for (auto [x, y] : {std::pair{160, 160}, {160, 108}, {160, 125}, {120, 160}, {200, 160}})
+        EXPECT_EQ(pixel(tinted.get(), x, y), rgb(tint)) << "at " << x << "," << y;
+    EXPECT_EQ(pixel(tinted.get(), 90, 90), kBackground);  // outside the picture
+    EXPECT_EQ(pixel(tinted.get(), 103, 103), kBackground);  // a transparent corner stays clear
+}
+
+TEST(Renderer, AlphaMultipliesDownTheTreeOverATint) {
+    Scene s;
+    const Colour tint{0, 0, 255, 255};
+    auto outer = std::make_unique<Element>("outer", "group");
+    outer->alpha = 0.5f;
+    auto inner = std::make_unique<Element>("inner", "group");
+    inner->alpha = 0.5f;
+    auto half = picture("next", 0, 0, 120, 120);
+    half->picture->tint = tint;
+    auto quarter = picture("next", 200, 0, 120, 120);
+    quarter->picture->tint = tint;
+    inner->add_child(std::move(quarter));
+    outer->add_child(std::move(half));
+    outer->add_child(std::move(inner));
+    s.add(std::move(outer));
+    auto img = s.render();
+
+    auto mix = [&](float a) {
+        return Rgb{int(std::lround(kBackground.r * (1 - a))), int(std::lround(kBackground.g * (1 - a))),
+                   int(std::lround(kBackground.b * (1 - a) + 255 * a))};
+    };
+    auto near = [](Rgb got, Rgb want) {
+        return std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2;
+    };
+    EXPECT_PRED2(near, pixel(img.get(), 60, 60), mix(0.5f));
+    EXPECT_PRED2(near, pixel(img.get(), 260, 60), mix(0.25f));
+
+    // Alpha 0 hides an element and everything in it.
+    s.stage.screen_layer().children().front()->alpha = 0;
+    auto hidden = s.render();
+    EXPECT_EQ(pixel(hidden.get(), 60, 60), kBackground);
+    EXPECT_EQ(pixel(hidden.get(), 260, 60), kBackground);
+}
+
+int count_selection_pixels(const SDL_Surface* img, int x0, int y0, int x1, int y1, int* min_x = nullptr,
+                           int* max_x = nullptr) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (pixel(img, x, y) == rgb(sdl::kSelectionFill)) {
+                ++n;
+                if (min_x) *min_x = std::min(*min_x, x);
+                if (max_x) *max_x = std::max(*max_x, x);
+            }
+    return n;
+}
+
+TEST(Renderer, SelectionIsHighlightedOnlyWhileTheFieldHasFocus) {
+    Scene s;
+    TextFormat f;
+    f.size = 40;
+    auto field = make_text_field("pagetext", f);
+    field->x = 40, field->y = 100, field->w = 400, field->h = 60;
+    field->text->text = "8888";
+    field->text->selectable = true;
+    field->text->sel_begin = 2;
+    field->text->sel_end = 4;
+    auto& t = s.add(std::move(field));
+
+    auto unfocused = s.render();
+    EXPECT_EQ(count_selection_pixels(unfocused.get(), 0, 0, 480, 800), 0);
+
+    s.stage.set_focus(&t);
+    auto focused = s.render();
+    int min_x = 480, max_x = 0;
+    const int n = count_selection_pixels(focused.get(), 0, 0, 480, 800, &min_x, &max_x);
+    EXPECT_GT(n, 500);  // a solid block, not a hairline
+    EXPECT_EQ(count_selection_pixels(focused.get(), 0, 0, 480, 95), 0);    // nothing above the field
+    EXPECT_EQ(count_selection_pixels(focused.get(), 0, 165, 480, 800), 0);  // nor below
+    // Covers the last two of four equal digits: it starts right of the field's middle
+    // part and ends near the text's end.
+    const int digit = (max_x - min_x) / 2;
+    EXPECT_GT(min_x, 40 + digit);
+    EXPECT_LT(max_x, 40 + 5 * digit);
+
+    // Moving the focus elsewhere takes the highlight away.
+    s.stage.set_focus(nullptr);
+    auto after = s.render();
+    EXPECT_EQ(count_selection_pixels(after.get(), 0, 0, 480, 800), 0);
+}
+
+TEST(Renderer, ScrollPaneShowsItsContentMovedUpAndClippedToItsRect) {
+    Scene s;
+    auto pane = std::make_unique<Element>("pane", "scroll");
+    pane->x = 100, pane->y = 200, pane->w = 200, pane->h = 100;
+    auto content = std::make_unique<Element>("content", "group");
+    content->w = 200, content->h = 300;
+    content->add_child(box(0, 0, 200, 100, {255, 0, 0, 255}));
+    content->add_child(box(0, 100, 200, 100, {0, 160, 0, 255}));
+    content->add_child(box(0, 200, 200, 100, {0, 0, 255, 255}));
+    pane->set_scroll_content(std::move(content));
+    auto& p = s.add(std::move(pane));
+
+    auto top = s.render();
+    EXPECT_EQ(pixel(top.get(), 200, 250), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixel(top.get(), 200, 305), kBackground);  // green would be here, outside the pane
+    EXPECT_EQ(pixel(top.get(), 200, 450), kBackground);
+
+    p.scroll->scroll_y = 100;
+    auto moved = s.render();
+    EXPECT_EQ(pixel(moved.get(), 200, 200), (Rgb{0, 160, 0}));  // first row of the pane
+    EXPECT_EQ(pixel(moved.get(), 200, 299), (Rgb{0, 160, 0}));  // last row of the pane
+    EXPECT_EQ(pixel(moved.get(), 200, 150), kBackground);        // red, scrolled away above
+    EXPECT_EQ(pixel(moved.get(), 200, 300), kBackground);        // blue, clipped below
+    EXPECT_EQ(pixel(moved.get(), 99, 250), kBackground);
+    EXPECT_EQ(pixel(moved.get(), 300, 250), kBackground);
+}
+
+TEST(Renderer, RoundedBoxKeepsItsCornersClearAndItsBorder) {
+    Scene s;
+    auto b = box(100, 100, 200, 100, {255, 255, 255, 255});
+    b->look.border = Colour{46, 111, 208, 255};
+    b->look.border_width = 4;
+    b->look.radius = 20;
+    s.add(std::move(b));
+    auto img = s.render();
+    EXPECT_EQ(pixel(img.get(), 101, 101), kBackground);           // outside the rounded corner
+    EXPECT_EQ(pixel(img.get(), 200, 101), (Rgb{46, 111, 208}));   // top border
+    EXPECT_EQ(pixel(img.get(), 200, 150), (Rgb{255, 255, 255}));  // fill
+}
+
+TEST(Renderer, ScaledOutputRasterisesAtTheOutputResolution) {
+    Scene s;
+    TextFormat f;
+    f.size = 30;
+    f.colour = {0, 0, 0, 255};
+    auto t = make_text_field("t", f);
+    t->x = 10, t->y = 10, t->w = 200, t->h = 40;
+    t->text->text = "l";  // one upright stroke
+    s.add(std::move(t));
+    // The stroke's solid black core is about twice as wide at scale 2: it was rendered at
+    // 60 px, not stretched from 30 px (which would leave it blurred or blocky).
+    auto count_dark = [](const SDL_Surface* img, int y) {
+        int n = 0;
+        for (int x = 0; x < img->w; ++x) n += pixel(img, x, y).r < 60;
+        return n;
+    };
+    auto one = s.render(1), two = s.render(2);
+    const int at1 = count_dark(one.get(), 32), at2 = count_dark(two.get(), 64);
+    EXPECT_GE(at1, 1);
+    EXPECT_GE(at2, 2 * at1 - 1);
+    EXPECT_LE(at2, 2 * at1 + 2);
+}
+
+TEST(Renderer, BannerAndFullscreenPlaceholdersFollowTheAdState) {
+    Scene s;
+    auto none = s.render();
+    s.ads.show_banner_bottom_centre();
+    auto banner = s.render();
+    EXPECT_EQ(pixel(none.get(), 240, 752), kBackground);
+    EXPECT_NE(pixel(banner.get(), 240, 752), kBackground);  // inside the 320 x 50 banner
+    EXPECT_EQ(pixel(banner.get(), 70, 775), kBackground);   // left of it
+    EXPECT_EQ(pixel(banner.get(), 240, 745), kBackground);  // above it
+
+    s.ads.load_fullscreen("unit", true);
+    s.sched.advance_by(LocalAds::kLoadMs);
+    ASSERT_EQ(s.ads.fullscreen(), LocalAds::Fullscreen::Shown);
+    auto full = s.render();
+    EXPECT_EQ(pixel(full.get(), 5, 5), rgb(sdl::kLetterbox));  // covers the whole stage
+}
+
+TEST(Renderer, APictureThatWillNotLoadNamesItsFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tapsums-broken-art-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive);
+    std::ofstream(dir / "pictures" / "next.svg") << "this is not a picture";
+    const Art broken = Art::load(dir);
+
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr r(SDL_CreateSoftwareRenderer(surface.get()));
+    try {
+        sdl::StageRenderer renderer(r.get(), broken);
+        ADD_FAILURE() << "a broken picture loaded";
+    } catch (const ArtError& e) {
+        EXPECT_NE(std::string(e.what()).find("assets/pictures/next.svg"), std::string::npos) << e.what();
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Snapshot, WritesAPngOfTheStage) {
+    Scene s;
+    s.add(box(0, 0, 480, 800, {10, 20, 30, 255}));
+    const auto path = std::filesystem::temp_directory_path() / ("tapsums-shot-" + std::to_string(::getpid()) + ".png");
+    save_stage_png(s.stage, s.ads, test::art(), path.string(), 0.5f);
+    SurfacePtr back(IMG_Load(path.c_str()));
+    ASSERT_TRUE(back) << SDL_GetError();
+    EXPECT_EQ(back->w, 240);
+    EXPECT_EQ(back->h, 400);
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    EXPECT_EQ(pixel(argb.get(), 120, 200), (Rgb{10, 20, 30}));
+    std::filesystem::remove(path);
+    EXPECT_THROW(save_stage_png(s.stage, s.ads, test::art(), "/nonexistent-dir/x.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tapsums
