@@ -88,11 +88,20 @@ TEST_F(Letterboxed, MouseClickMapsThroughTheLetterbox) {
 }
 
 TEST_F(Letterboxed, FingerTapCountsOnceBesideItsSynthesisedMouseEvents) {
+    // SDL sends each synthesised mouse event just before the finger event it comes from.
     const float fx = 480.0f / 960, fy = 675.0f / 1000;
-    deliver(finger(SDL_FINGERDOWN, fx, fy));
     deliver(mouse(SDL_MOUSEBUTTONDOWN, 480, 675, SDL_TOUCH_MOUSEID));
-    deliver(finger(SDL_FINGERUP, fx, fy));
+    deliver(finger(SDL_FINGERDOWN, fx, fy));
     deliver(mouse(SDL_MOUSEBUTTONUP, 480, 675, SDL_TOUCH_MOUSEID));
+    deliver(finger(SDL_FINGERUP, fx, fy));
+    EXPECT_EQ(taps, 1);
+    // The synthesised events on their own are never a tap: the finger's are.
+    deliver(mouse(SDL_MOUSEBUTTONDOWN, 480, 675, SDL_TOUCH_MOUSEID));
+    deliver(mouse(SDL_MOUSEBUTTONUP, 480, 675, SDL_TOUCH_MOUSEID));
+    EXPECT_EQ(taps, 1);
+    // A finger maps through the letterbox too: window x 300 is stage x 96, off the button.
+    deliver(finger(SDL_FINGERDOWN, 300.0f / 960, fy));
+    deliver(finger(SDL_FINGERUP, 300.0f / 960, fy));
     EXPECT_EQ(taps, 1);
 }
 
