@@ -222,6 +222,128 @@ TEST(Renderer, ScaledOutputRasterisesAtTheOutputResolution) {
     EXPECT_LE(at2, 2 * at1 + 2);
 }
 
+// The columns and rows where a text field's ink (dark pixels) lies.
+struct Ink {
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    std::vector<bool> rows;
+};
+Ink ink(const SDL_Surface* img, int x0, int y0, int x1, int y1) {
+    Ink k;
+    k.rows.assign(std::size_t(img->h), false);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (pixel(img, x, y).r < 100) {
+                k.left = std::min(k.left, x), k.right = std::max(k.right, x);
+                k.top = std::min(k.top, y), k.bottom = std::max(k.bottom, y);
+                k.rows[std::size_t(y)] = true;
+            }
+    return k;
+}
+int bands(const Ink& k) {
+    int n = 0;
+    for (std::size_t y = 1; y < k.rows.size(); ++y) n += k.rows[y] && !k.rows[y - 1];
+    return n;
+}
+
+std::unique_ptr<Element> text_field(const std::string& text, float x, float y, float w, float h, Align a,
+                                    VAlign v) {
+    TextFormat f;
+    f.size = 30;
+    f.colour = {0, 0, 0, 255};
+    f.align = a;
+    f.valign = v;
+    auto t = make_text_field("t", f);
+    t->x = x, t->y = y, t->w = w, t->h = h;
+    t->text->text = text;
+    return t;
+}
+
+TEST(Renderer, TextSitsWhereItsAlignmentsPutIt) {
+    const int fx = 40, fy = 100, fw = 400, fh = 200;
+    struct Case {
+        Align a;
+        VAlign v;
+    } cases[] = {{Align::Left, VAlign::Top},     {Align::Center, VAlign::Middle}, {Align::Right, VAlign::Bottom},
+                 {Align::Right, VAlign::Top},    {Align::Left, VAlign::Bottom}};
+    for (const auto& c : cases) {
+        Scene s;
+        s.add(text_field("Hgg", fx, fy, fw, fh, c.a, c.v));  // capital and descender
+        auto img = s.render();
+        const Ink k = ink(img.get(), 0, 0, 480, 800);
+        ASSERT_GE(k.right, 0);
+        const int slack_l = k.left - fx, slack_r = fx + fw - 1 - k.right;
+        const int slack_t = k.top - fy, slack_b = fy + fh - 1 - k.bottom;
+        SCOPED_TRACE(testing::Message() << "align " << int(c.a) << " valign " << int(c.v));
+        if (c.a == Align::Left) {
+            EXPECT_LE(slack_l, 4);
+        }
+        if (c.a == Align::Right) {
+            EXPECT_LE(slack_r, 4);
+        }
+        if (c.a == Align::Center) {
+            EXPECT_LE(std::abs(slack_l - slack_r), 2);
+        }
+        if (c.v == VAlign::Top) {
+            EXPECT_LE(slack_t, 12);
+        }
+        if (c.v == VAlign::Bottom) {
+            EXPECT_LE(slack_b, 12);
+        }
+        if (c.v == VAlign::Middle) {
+            EXPECT_LE(std::abs(slack_t - slack_b), 3);
+        }
+        EXPECT_GE(std::min({slack_l, slack_r, slack_t, slack_b}), 0) << "ink outside the field";
+    }
+}
+
+TEST(Renderer, LineBreaksWordWrapAndAutoSize) {
+    auto lines_of = [](std::unique_ptr<Element> t) {
+        Scene s;
+        s.add(std::move(t));
+        auto img = s.render();
+        return ink(img.get(), 0, 0, 480, 800);
+    };
+    // One line; an explicit break makes two.
+    EXPECT_EQ(bands(lines_of(text_field("HH HH", 20, 100, 200, 200, Align::Left, VAlign::Top))), 1);
+    EXPECT_EQ(bands(lines_of(text_field("HH\nHH", 20, 100, 200, 200, Align::Left, VAlign::Top))), 2);
+
+    // Word wrap breaks between words to stay inside the field's width.
+    auto wrapped = text_field("HHHH HHHH HHHH", 20, 100, 150, 300, Align::Left, VAlign::Top);
+    wrapped->text->word_wrap = true;
+    const Ink w = lines_of(std::move(wrapped));
+    EXPECT_EQ(bands(w), 3);
+    EXPECT_LE(w.right, 20 + 150);
+
+    // Without auto-size, centred text wider than the field overflows on both sides; with
+    // it, the field grows to the right from its left edge.
+    auto fixed = text_field("HHHHHHHHHH", 200, 100, 40, 50, Align::Center, VAlign::Top);
+    EXPECT_LT(lines_of(std::move(fixed)).left, 200);
+    auto grown = text_field("HHHHHHHHHH", 200, 100, 40, 50, Align::Center, VAlign::Top);
+    grown->text->auto_size = true;
+    const Ink g = lines_of(std::move(grown));
+    EXPECT_GE(g.left, 200);
+    EXPECT_LE(g.left, 204);
+    EXPECT_GT(g.right, 300);
+}
+
+TEST(Renderer, DrawnStateChangesWithWhatIsDrawnOnly) {
+    Scene s;
+    auto& t = s.add(text_field("12", 20, 20, 200, 60, Align::Left, VAlign::Top));
+    t.text->selectable = true;
+    t.text->sel_end = 1;
+    const auto before = sdl::drawn_state(s.stage);
+    EXPECT_EQ(sdl::drawn_state(s.stage), before);
+    t.text->text = "13";  // changed without Stage::touch()
+    const auto text_changed = sdl::drawn_state(s.stage);
+    EXPECT_NE(text_changed, before);
+    s.stage.set_focus(&t);
+    EXPECT_NE(sdl::drawn_state(s.stage), text_changed);
+    t.listener_names();  // reading changes nothing
+    const auto focused = sdl::drawn_state(s.stage);
+    t.alpha = 0.5f;
+    EXPECT_NE(sdl::drawn_state(s.stage), focused);
+}
+
 TEST(Renderer, BannerAndFullscreenPlaceholdersFollowTheAdState) {
     Scene s;
     auto none = s.render();
