@@ -380,6 +380,16 @@ TEST(Renderer, APictureThatWillNotLoadNamesItsFile) {
     fs::remove_all(dir);
 }
 
+TEST(Renderer, AMissingFontNamesItsPackage) {
+    try {
+        sdl::Fonts fonts("/nonexistent/andika");
+        ADD_FAILURE() << "fonts found in a folder that does not exist";
+    } catch (const sdl::FontError& e) {
+        EXPECT_NE(std::string(e.what()).find("fonts-sil-andika"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/andika/Andika-Regular.ttf"), std::string::npos) << e.what();
+    }
+}
+
 TEST(Snapshot, WritesAPngOfTheStage) {
     Scene s;
     s.add(box(0, 0, 480, 800, {10, 20, 30, 255}));
