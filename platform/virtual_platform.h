@@ -19,15 +19,24 @@ public:
         : ads(s, [this](const std::string& r) { requests.push_back(r); }) {}
 
     // AppControl
-    void stop_all_sounds() override { requests.push_back("stop-sounds"); }
+    void stop_all_sounds() override {
+        requests.push_back("stop-sounds");
+        if (on_stop_sounds) on_stop_sounds();
+    }
     void quit() override {
         requests.push_back("quit");
         quit_called = true;
     }
 
     // NetworkInfo
-    std::optional<std::vector<NetworkInterface>> list() override { return interfaces; }
-    void set_change_listener(std::function<void()> fn) override { listener = std::move(fn); }
+    std::optional<std::vector<NetworkInterface>> list() override {
+        ++list_reads;
+        return interfaces;
+    }
+    void set_change_listener(std::function<void()> fn) override {
+        ++listener_registrations;
+        listener = std::move(fn);
+    }
     // Sends a change notice, as the platform would after `interfaces` changed.
     void notify_change() {
         if (listener) listener();
@@ -44,6 +53,9 @@ public:
     std::function<void()> listener;
     std::vector<std::string> trace_lines;
     bool quit_called = false;
+    int list_reads = 0;
+    int listener_registrations = 0;
+    std::function<void()> on_stop_sounds;  // lets a test look at the app at that moment
 };
 
 inline void VirtualPlatform::set_connected(bool on) {

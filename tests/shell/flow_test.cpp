@@ -1,0 +1,278 @@
+#include <map>
+#include <set>
+
+#include "support/harness.h"
+
+namespace tapsums::test {
+
+namespace {
+
+// The order of every section, as the app must run it.
+const std::vector<std::vector<std::string>> kSectionOrder = {
+    {"Vraag1",  "Vraag2",  "Vraag3",  "Vraag4",  "Vraag5",  "Vraag6",  "Vraag7",  "Vraag8",
+     "Vraag9",  "Vraag10", "Vraag11", "Vraag12", "Vraag13", "Vraag14", "Vraag15", "Vraag16",
+     "Vraag17", "Vraag18", "Vraag19", "Vraag20", "Vraag21", "Vraag22", "Vraag23"},
+    {"Woord1", "Woord2", "Woord3", "Woord4", "Woord5", "Woord6", "Woord7", "Woord8", "Woord9", "Woord10", "Woord11",
+     "Woord12", "Woord13"},
+    {"Verhouding1", "Verhouding2", "Verhouding3", "Verhouding4", "Verhouding5", "Verhouding6"},
+    {"Optel1", "Optel2"},
+    {"Maal1", "Maal2"},
+};
+
+// Screens with chrome only: the shell's own behaviour, whatever the exercises do.
+ExerciseFactory no_exercises() {
+    return [](const ScreenRow&, AppRoot&) { return std::unique_ptr<Exercise>(); };
+}
+
+}  // namespace
+
+TEST(Sections, FinishScreenFollowsTheSectionOrderAndEndsWithOneAdvertisement) {
+    for (const auto& order : kSectionOrder) {
+        Harness h(no_exercises());
+        h.tap("hoofvolgende");
+        h.enter(order.front());
+        for (std::size_t k = 1; k < order.size(); ++k) {
+            h.root().FinishScreen();
+            EXPECT_EQ(h.root().current_screen(), order[k]);
+        }
+        EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 0);
+        h.root().FinishScreen();
+        EXPECT_EQ(h.root().current_screen(), "Keuse") << order.front();
+        EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 1) << order.front();
+        // the request comes before the menu's banner removal
+        EXPECT_EQ(h.requests().back(), "banner remove");
+        EXPECT_EQ(h.requests()[h.requests().size() - 2], "fullscreen load test-fullscreen-id");
+    }
+}
+
+TEST(Sections, EveryExerciseScreenStandsInExactlyOneSection) {
+    std::multiset<std::string> in_order;
+    for (auto& o : kSectionOrder) in_order.insert(o.begin(), o.end());
+    EXPECT_EQ(in_order.size(), 46u);
+    std::multiset<std::string> rows;
+    for (auto& r : screen_rows()) rows.insert(r.label);
+    EXPECT_EQ(rows, in_order);
+}
+
+TEST(Setup, CounterQuestionStateAndParametersPerSection) {
+    Harness h(no_exercises());
+    h.tap("hoofvolgende");
+    for (auto& r : screen_rows()) {
+        h.enter(r.label);
+        const int q = r.section == Section::Test ? 2 : 3;
+        EXPECT_EQ(h.root().number, 1);
+        EXPECT_EQ(h.root().answered, 0);
+        EXPECT_EQ(h.root().maxnumbers, q);
+        EXPECT_EQ(h.el("LCounter").child("counterText")->label_text(), "0");
+        EXPECT_EQ(h.el("LCounter").child("counterOut")->label_text(), std::to_string(q));
+        EXPECT_EQ(h.el("correct").alpha, 0);
+        EXPECT_EQ(h.el("incorrect").alpha, 0);
+        if (r.params.maxinteger) {
+            EXPECT_EQ(h.root().maxinteger, *r.params.maxinteger);
+        }
+    }
+}
+
+TEST(Setup, ParametersOfThePictureScreens) {
+    Harness h(no_exercises());
+    h.enter("Vraag6");
+    EXPECT_EQ(h.root().startx, 75);
+    EXPECT_EQ(h.root().starty, 0);
+    h.enter("Woord7");
+    EXPECT_EQ(h.root().startx, 25);
+    EXPECT_EQ(h.root().starty, 15);
+    EXPECT_EQ(h.root().widthx, 40);
+    EXPECT_EQ(h.root().divx, 30);
+    h.enter("Vraag2");
+    EXPECT_EQ(h.root().maxinteger, 8000);
+}
+
+TEST(Banner, EachScreenMakesItsRequestAndTheCountsHold) {
+    Harness h(no_exercises());
+    int shown = 0, removed = 0, unchanged = 0;
+    for (auto& r : screen_rows()) {
+        const auto before = h.requests().size();
+        h.enter(r.label);
+        std::vector<std::string> made;
+        for (auto k = before; k < h.requests().size(); ++k)
+            if (h.requests()[k].rfind("banner", 0) == 0) made.push_back(h.requests()[k]);
+        switch (r.banner) {
+            case Banner::Shown: ++shown; EXPECT_EQ(made, std::vector<std::string>{"banner show"}) << r.label; break;
+            case Banner::Removed:
+                ++removed;
+                EXPECT_EQ(made, std::vector<std::string>{"banner remove"}) << r.label;
+                break;
+            case Banner::Unchanged: ++unchanged; EXPECT_TRUE(made.empty()) << r.label; break;
+        }
+    }
+    EXPECT_EQ(shown, 40);
+    EXPECT_EQ(removed, 5);
+    EXPECT_EQ(unchanged, 1);
+    EXPECT_EQ(find_row("Optel2")->banner, Banner::Unchanged);
+}
+
+TEST(Banner, AddAndSubtractShowsNoBannerOnEitherScreen) {
+    Harness h(no_exercises());
+    h.tap("hoofvolgende");
+    h.enter("Vraag12");
+    EXPECT_TRUE(h.app.platform.ads.banner_shown());
+    h.tap("exitButtonToets");
+    h.tap("optel");
+    EXPECT_FALSE(h.app.platform.ads.banner_shown());
+    h.root().FinishScreen();
+    EXPECT_EQ(h.root().current_screen(), "Optel2");
+    EXPECT_FALSE(h.app.platform.ads.banner_shown());
+}
+
+TEST(Buttons, ExitAndHelpHandlersPerScreen) {
+    Harness h(no_exercises());
+    std::map<std::string, int> exits;
+    int helps = 0;
+    for (auto& r : screen_rows()) {
+        h.enter(r.label);
+        auto names = h.el("exitButtonToets").listener_names();
+        ASSERT_EQ(names.size(), 1u) << r.label;
+        EXPECT_EQ(names[0], exit_handler_name(r.exit));
+        ++exits[names[0]];
+        Element* help = h.app.find("helpmy");
+        if (const char* hn = help_handler_name(r.help)) {
+            ++helps;
+            ASSERT_NE(help, nullptr) << r.label;
+            EXPECT_EQ(help->listener_names(), std::vector<std::string>{hn}) << r.label;
+        } else {
+            // no dead help button on a screen that gives no hint
+            EXPECT_EQ(help, nullptr) << r.label;
+        }
+    }
+    EXPECT_EQ(exits["exitButtonToets_MouseClickHandler_5"], 36);
+    EXPECT_EQ(exits["exitButtonToetspagetext_MouseClickHandler_5"], 2);
+    EXPECT_EQ(exits["holderexitButtonToets_MouseClickHandler_5"], 4);
+    EXPECT_EQ(exits["exitButtonScrollToets_MouseClickHandler_5"], 4);
+    EXPECT_EQ(helps, 22);
+}
+
+TEST(Buttons, ExitGoesToTheMenuWithoutAdvertisementAndLeavesTheQuestionState) {
+    for (auto& r : screen_rows()) {
+        Harness h(no_exercises());
+        h.tap("hoofvolgende");
+        h.enter(r.label);
+        h.root().number = 2;
+        const auto before = h.requests().size();
+        h.tap("exitButtonToets");
+        EXPECT_EQ(h.root().current_screen(), "Keuse") << r.label;
+        EXPECT_EQ(h.requests()[before], "stop-sounds");
+        EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 0);
+        EXPECT_EQ(h.root().number, 2);
+    }
+}
+
+TEST(Buttons, ExitClearsWhatTheScreenAddedToTheRoot) {
+    Harness h(no_exercises());
+    h.tap("hoofvolgende");
+    h.enter("Vraag1");
+    h.root().pagetext = h.root().add_to_root(make_text_field("pagetext", h.root().inputFormat)).handle();
+    h.tap("exitButtonToets");
+    EXPECT_EQ(h.app.find("pagetext"), nullptr);
+
+    h.enter("Woord6");
+    h.root().holder = h.root().add_to_root(std::make_unique<Element>("holder", "holder")).handle();
+    h.tap("exitButtonToets");
+    EXPECT_EQ(h.app.find("holder"), nullptr);
+
+    h.enter("Maal1");
+    Handle sheet = h.root().level1;
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(h.el("tx").scroll->content.get(), sheet.get());
+    h.tap("exitButtonToets");
+    EXPECT_FALSE(sheet);  // the sheet went with its screen
+}
+
+TEST(Buttons, WorkSheetExitSwitchesDraggingOffBeforeLeaving) {
+    for (const char* screen : {"Vraag15", "Vraag16", "Maal1", "Maal2"}) {
+        Harness h(no_exercises());
+        h.enter(screen);
+        ASSERT_TRUE(h.el("tx").scroll->drag_enabled);
+        std::optional<bool> drag_at_stop;
+        // stop-sounds comes after the clear-up and before the menu is entered
+        h.app.platform.on_stop_sounds = [&] { drag_at_stop = h.el("tx").scroll->drag_enabled; };
+        h.tap("exitButtonToets");
+        ASSERT_TRUE(drag_at_stop.has_value()) << screen;
+        EXPECT_FALSE(*drag_at_stop) << screen;
+        EXPECT_EQ(h.root().current_screen(), "Keuse");
+    }
+}
+
+TEST(Buttons, HelpOnTheQuestionFieldClearsASelectionPastTheHint) {
+    Harness h(no_exercises());
+    h.enter("Woord1");
+    auto& pt = h.root().add_to_root(make_text_field("pagetext", h.root().inputFormat));
+    pt.text->text = "What is the value of the digit 4 in 5467?";
+    pt.text->sel_begin = 31;
+    pt.text->sel_end = 32;
+    h.root().pagetext = pt.handle();
+    h.root().leidraadstring = "Hint";
+    h.tap("helpmy");
+    EXPECT_EQ(pt.text->text, "Hint");
+    EXPECT_LE(pt.text->sel_end, 4);
+    EXPECT_LE(pt.text->sel_begin, pt.text->sel_end);
+}
+
+TEST(Sections, LeavingAndRechoosingStartsAtTheFirstScreenWithCounterZero) {
+    Harness h(no_exercises());
+    h.tap("hoofvolgende");
+    h.tap("woordsomme");
+    h.root().FinishScreen();
+    h.root().FinishScreen();
+    ASSERT_EQ(h.root().current_screen(), "Woord3");
+    h.el("LCounter").child("counterText")->set_label_text("2");
+    h.tap("exitButtonToets");
+    h.tap("woordsomme");
+    EXPECT_EQ(h.root().current_screen(), "Woord1");
+    EXPECT_EQ(h.el("LCounter").child("counterText")->label_text(), "0");
+}
+
+namespace {
+
+// An exercise whose only question finishes its screen after a delay, and which counts.
+struct DelayedFinish : Exercise {
+    explicit DelayedFinish(AppRoot& r) : root(r) {}
+    void generate() override {
+        root.after(2000, [this] {
+            root.answered += 1;
+            root.placed("LCounter").child("counterText")->set_label_text("9");
+            root.FinishScreen();
+        });
+    }
+    AppRoot& root;
+};
+
+}  // namespace
+
+TEST(Delays, APendingDelayActsOnNothingAfterTheExit) {
+    for (const char* section : {"keuseToets", "optel", "maal", "verhoudinge", "woordsomme"}) {
+        Harness h([](const ScreenRow&, AppRoot& r) { return std::make_unique<DelayedFinish>(r); });
+        h.tap("hoofvolgende");
+        h.tap(section);
+        const std::string first = h.root().current_screen();
+        h.wait(1000);
+        h.tap("exitButtonToets");
+        const auto before = h.requests();
+        h.wait(60000);
+        EXPECT_EQ(h.root().current_screen(), "Keuse") << first;
+        EXPECT_EQ(h.requests(), before) << first;
+        EXPECT_EQ(h.app.sched.pending_screen_delays(), 0u);
+    }
+}
+
+TEST(Delays, ADelayRunsOnItsOwnScreen) {
+    Harness h([](const ScreenRow&, AppRoot& r) { return std::make_unique<DelayedFinish>(r); });
+    h.tap("hoofvolgende");
+    h.tap("maal");
+    h.wait(2000);
+    EXPECT_EQ(h.root().current_screen(), "Maal2");
+    h.wait(2000);
+    EXPECT_EQ(h.root().current_screen(), "Keuse");
+    EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 1);
+}
+
+}  // namespace tapsums::test

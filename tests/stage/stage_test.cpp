@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "stage/random.h"
+#include "stage/scheduler.h"
+#include "stage/stage.h"
+#include "stage/tween.h"
+
+namespace tapsums::test {
+
+namespace {
+Element& box(Element& parent, const std::string& name, float x, float y, float w, float h) {
+    auto e = std::make_unique<Element>(name, "box");
+    e->x = x;
+    e->y = y;
+    e->w = w;
+    e->h = h;
+    return parent.add_child(std::move(e));
+}
+}  // namespace
+
+TEST(Listeners, AddingANameTwiceAddsNothingAndRemovingDetaches) {
+    Element e("a", "box");
+    int runs = 0;
+    e.add_listener("h", [&](Element&) { ++runs; });
+    e.add_listener("h", [&](Element&) { runs += 100; });
+    e.dispatch_tap();
+    EXPECT_EQ(runs, 1);
+    e.remove_listener("h");
+    e.dispatch_tap();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Listeners, AListenerRemovedByAnEarlierOneDoesNotRun) {
+    Element e("a", "box");
+    int second = 0;
+    e.add_listener("first", [&](Element& t) { t.remove_listener("second"); });
+    e.add_listener("second", [&](Element&) { ++second; });
+    e.dispatch_tap();
+    EXPECT_EQ(second, 0);
+}
+
+TEST(HitTest, TopmostWithListenerAndShownTakesTheTap) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    Element& low = box(*placed, "low", 0, 0, 100, 100);
+    Element& overlay = box(*placed, "overlay", 0, 0, 100, 100);  // no listener: taps pass
+    Element& hidden = box(*placed, "hidden", 0, 0, 100, 100);
+    int low_taps = 0, hidden_taps = 0;
+    low.add_listener("l", [&](Element&) { ++low_taps; });
+    hidden.add_listener("h", [&](Element&) { ++hidden_taps; });
+    hidden.alpha = 0;
+    (void)overlay;
+    s.set_screen(std::move(placed));
+    s.tap_at(50, 50);
+    EXPECT_EQ(low_taps, 1);
+    EXPECT_EQ(hidden_taps, 0);
+    s.tap_at(150, 50);
+    EXPECT_EQ(low_taps, 1);
+}
+
+TEST(HitTest, PressAndReleaseOnDifferentElementsIsNoTap) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    int a = 0, b = 0;
+    box(*placed, "a", 0, 0, 100, 100).add_listener("a", [&](Element&) { ++a; });
+    box(*placed, "b", 200, 0, 100, 100).add_listener("b", [&](Element&) { ++b; });
+    s.set_screen(std::move(placed));
+    s.press(50, 50);
+    s.release(250, 50);
+    EXPECT_EQ(a + b, 0);
+}
+
+TEST(HitTest, TopmostElementTakesEveryTapButThoseInsideIt) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    int under = 0, button = 0, later = 0;
+    box(*placed, "under", 0, 0, 480, 800).add_listener("u", [&](Element&) { ++under; });
+    s.set_screen(std::move(placed));
+    auto panel = std::make_unique<Element>("panel", "group");
+    panel->w = 480;
+    panel->h = 800;
+    box(*panel, "button", 100, 100, 100, 60).add_listener("b", [&](Element&) { ++button; });
+    s.add_topmost(std::move(panel));
+    auto& added = s.add_to_root(std::make_unique<Element>("later", "box"));
+    added.w = 480;
+    added.h = 800;
+    added.add_listener("x", [&](Element&) { ++later; });
+    EXPECT_EQ(s.root().children().back()->name, "panel");  // added beneath the panel
+    s.tap_at(10, 700);
+    s.tap_at(150, 130);
+    EXPECT_EQ(under + later, 0);
+    EXPECT_EQ(button, 1);
+}
+
+TEST(HitTest, ScrollContentIsOffsetByTheScrollPosition) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    Element& pane = box(*placed, "tx", 0, 100, 400, 200);
+    auto sheet = std::make_unique<Element>("sheet", "group");
+    sheet->w = 400;
+    sheet->h = 600;
+    int taps = 0;
+    box(*sheet, "cell", 0, 250, 50, 50).add_listener("c", [&](Element&) { ++taps; });
+    pane.set_scroll_content(std::move(sheet));
+    s.set_screen(std::move(placed));
+    s.tap_at(25, 375);  // at scroll 0 the cell lies below the pane's clip (stage y 350..400)
+    EXPECT_EQ(taps, 0);
+    pane.scroll->scroll_y = 100;  // cell now at stage y 250..300
+    s.tap_at(25, 275);
+    EXPECT_EQ(taps, 1);
+    float x, y;
+    pane.scroll->content->child("cell")->stage_origin(x, y);
+    EXPECT_EQ(y, 250);
+}
+
+TEST(Handles, TurnNullWhenTheElementGoes) {
+    Stage s;
+    Handle h = s.add_to_root(std::make_unique<Element>("q", "text")).handle();
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(s.remove_from_root(h.get()));
+    EXPECT_FALSE(h);
+    EXPECT_FALSE(s.remove_from_root(h.get()));
+}
+
+TEST(Scheduler, RunsInTimeOrderAndEntryCancelsScreenDelaysOnly) {
+    Scheduler s;
+    std::vector<int> order;
+    s.after(300, [&] { order.push_back(3); });
+    s.after(100, [&] { order.push_back(1); });
+    s.after(100, [&] { order.push_back(2); });
+    s.advance_to(299);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    s.after_global(50, [&] { order.push_back(9); });
+    s.begin_screen_entry();
+    s.advance_to(1000);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 9}));
+}
+
+TEST(Scheduler, ATimerStartedByATimerRunsWhenDueWithinTheSameAdvance) {
+    Scheduler s;
+    std::vector<std::int64_t> at;
+    s.after(1000, [&] {
+        at.push_back(s.now());
+        s.after(2000, [&] { at.push_back(s.now()); });
+    });
+    s.advance_to(10000);
+    EXPECT_EQ(at, (std::vector<std::int64_t>{1000, 3000}));
+    EXPECT_EQ(s.now(), 10000);
+}
+
+TEST(Tween, FollowsTheEasingOnTheClockAndEndsExactly) {
+    Scheduler s;
+    Element e("d", "text");
+    bool ended = false;
+    Tween::start(s, e.handle(), TweenProperty::Y, 100, 300, 2000, ease_out_quint, [&] { ended = true; });
+    EXPECT_TRUE(s.animating());
+    for (std::int64_t t : {250, 500, 1000, 1500, 1999}) {
+        s.advance_to(t);
+        const double p = double(t) / 2000.0;
+        EXPECT_NEAR(e.y, 100 + 200 * (1 - std::pow(1 - p, 5)), 1e-3) << t;
+        EXPECT_FALSE(ended);
+    }
+    s.advance_to(2000);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(e.y, 300);
+    EXPECT_FALSE(s.animating());
+}
+
+TEST(Tween, LeavingTheScreenStopsTheMovement) {
+    Scheduler s;
+    auto e = std::make_unique<Element>("d", "text");
+    bool ended = false;
+    Tween::start(s, e->handle(), TweenProperty::Y, 0, 100, 2000, ease_out_quint, [&] { ended = true; });
+    s.advance_to(500);
+    s.begin_screen_entry();
+    e.reset();
+    s.advance_to(5000);
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(s.animating());
+}
+
+TEST(Random, DrawRoundsHalfUp) {
+    ScriptedRandom r;
+    for (double v : {0.0, 0.05, 0.0499999, 0.95, 0.999}) r.push(v);
+    EXPECT_EQ(r.draw(1, 10), 1);
+    EXPECT_EQ(r.draw(1, 10), 2);   // 0.5 rounds up
+    EXPECT_EQ(r.draw(1, 10), 1);
+    EXPECT_EQ(r.draw(1, 10), 11);  // 9.5 rounds up
+    EXPECT_EQ(r.draw(0, 10), 10);
+    EXPECT_EQ(round_half_up(-0.5), 0);
+    EXPECT_EQ(round_half_up(2.4999), 2);
+}
+
+TEST(Random, SeededIsRepeatableAndUniformInUnitInterval) {
+    SeededRandom a(42), b(42);
+    for (int k = 0; k < 1000; ++k) {
+        double x = a.next();
+        ASSERT_EQ(x, b.next());
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+    }
+}
+
+}  // namespace tapsums::test
