@@ -1,5 +1,7 @@
 #include "shell/virtual_app.h"
 
+#include "platform/pointer_router.h"
+
 namespace tapsums {
 
 Element* find_topmost(Element& e, const std::string& name) {
@@ -33,11 +35,7 @@ bool VirtualApp::tap(const std::string& name) {
 
 void VirtualApp::tap_at(float x, float y) {
     if (root->quit_requested()) return;
-    if (platform.ads.fullscreen() == LocalAds::Fullscreen::Shown) {
-        platform.ads.dismiss_fullscreen();
-        return;
-    }
-    stage.tap_at(x, y);
+    PointerRouter(stage, platform.ads).tap(x, y);
 }
 
 void VirtualApp::set_network(bool on, bool notify) {

@@ -29,15 +29,25 @@ void AnswerCycle::attach() {
         if (Element* t = h.get()) t->add_listener(name_, [this](Element& e) { on_tap(e); });
 }
 
-Element* AnswerCycle::match(Element& tapped, int& position) const {
-    const bool by_tile = v_ == CycleVariant::ShapeTile || v_ == CycleVariant::ClockTile;
+Element* match_by_text(const std::vector<Handle>& tiles, const Element& tapped, int& position) {
     const std::string text = tapped.label_text();
-    for (std::size_t k = 0; k < root_.numbers1.size(); ++k) {
-        Element* t = root_.numbers1[k].get();
-        if (!t) continue;
-        if (by_tile ? t == &tapped : t->label_text() == text) {
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        Element* t = tiles[k].get();
+        if (t && t->label_text() == text) {
             position = int(k);
             return t;
+        }
+    }
+    return nullptr;
+}
+
+Element* AnswerCycle::match(Element& tapped, int& position) const {
+    const bool by_tile = v_ == CycleVariant::ShapeTile || v_ == CycleVariant::ClockTile;
+    if (!by_tile) return match_by_text(root_.numbers1, tapped, position);
+    for (std::size_t k = 0; k < root_.numbers1.size(); ++k) {
+        if (root_.numbers1[k].get() == &tapped) {
+            position = int(k);
+            return &tapped;
         }
     }
     return nullptr;

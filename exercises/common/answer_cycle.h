@@ -41,6 +41,10 @@ private:
     std::function<void()> next_;
 };
 
+// The match by text: the first tile of `tiles` whose text equals the tapped tile's text,
+// with its position; null if none.
+Element* match_by_text(const std::vector<Handle>& tiles, const Element& tapped, int& position);
+
 // Moves an overlay onto a tile (its stage position and size) and shows it.
 void cover_tile(Element& overlay, const Element& tile);
 // Hides an overlay at 0,0; its size stays.

@@ -1,8 +1,149 @@
+// Daily totals: four days' amounts in a table and the total over the first two, three or
+// four days, answered on near-answer tiles.
+#include <stdexcept>
+
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
+#include "exercises/word_problems/word_problems.h"
 
 namespace tapsums {
 
-// Not built yet: its screens show their chrome only.
-std::unique_ptr<Exercise> make_daily_totals(const ScreenRow&, AppRoot&) { return nullptr; }
+namespace {
+
+const char* const kValueCells[4] = {"maandag", "dinsdag", "woensdag", "donderdag"};
+const char* const kCaptionCells[4] = {"maandag1", "dinsdag1", "woensdag1", "donderdag1"};
+const char* const kDaysAf[4] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag"};
+const char* const kDaysEn[4] = {"Monday", "Tuesday", "Wednesday", "Thursday"};
+
+// story: 0 Lindiwe's sweets, 1 Karabo's books, 2 Tiaan's marbles; span: the last day
+// counted, 0 Tuesday, 1 Wednesday, 2 Thursday.
+std::string question_of(int taal, int story, int span) {
+    static const char* const kAf[3][4] = {
+        {"Lindiwe eet elke dag lekkers en sy skryf neer wat sy eet. ",
+         "Hoeveel lekkers het Lindiwe Maandag en Dinsdag geeet?",
+         "Hoeveel lekkers het Lindiwe Maandag,Dinsdag en Woensdag geeet?",
+         "Hoeveel lekkers het Lindiwe tot en met Donderdag geeet?"},
+        {"Karabo lees elke dag boeke en hy skryf neer hoeveel hy lees. ",
+         "Hoeveel boeke het Karabo Maandag en Dinsdag gelees?",
+         "Hoeveel boeke het Karabo Maandag,Dinsdag en Woensdag gelees?",
+         "Hoeveel boeke het Karabo tot en met Donderdag gelees?"},
+        {"Tiaan speel elke dag albasters en hy skryf neer hoeveel hy wen. ",
+         "Hoeveel albasters het Tiaan Maandag en Dinsdag gewen?",
+         "Hoeveel albasters het Tiaan Maandag,Dinsdag en Woensdag gewen?",
+         "Hoeveel albasters het Tiaan tot en met Donderdag gewen?"},
+    };
+    static const char* const kEn[3][4] = {
+        {"Lindiwe eats sweets every day and she writes down what she eats daily. ",
+         "How much sweets did Lindiwe eat on Monday and Tuesday?",
+         "How much sweets did Lindiwe eat on Monday,Tuesday and Wednesday?",
+         "How much sweets did Lindiwe eat up to Thurday?"},
+        {"Karabo reads books every day and he writes down how many he reads. ",
+         "How many books did he read on Monday and Tuesday?",
+         "How many books did he read on Monday,Tuesday and Wednesday?",
+         "How many books did he read up until Thursday?"},
+        {"Tiaan plays marbles every day and he writes down how many He wins every day. ",
+         "How many did Tiaan win on Monday and Tuesday?",
+         "How many did Tiaan win on up until Wednesday?",
+         "How many did Tiaan win on up until Thursday?"},
+    };
+    const auto& t = taal == 0 ? kAf : kEn;
+    return std::string(t[story][0]) + t[story][span + 1];
+}
+
+// v: the texts of the value cells, Monday to Thursday.
+std::string hint_of(int taal, int story, int span, const std::string (&v)[4]) {
+    std::string sum = v[0];
+    for (int k = 1; k <= span + 1; ++k) sum += " + " + v[k];
+    sum += " = ??";
+    const std::string &a = v[0], &b = v[1], &c = v[2], &d = v[3];
+    if (taal == 0) {
+        static const char* const kWho[3] = {"Lindiwe", "Karabo", "Tiaan"};
+        static const char* const kWhat[3] = {" lekkers geeet.", " boeke gelees.", " albasters gewen."};
+        std::string h = std::string(kWho[story]) + " het Maandag " + a + " en Dinsdag " + b;
+        if (span >= 1) h += " en Woensdag " + c;
+        if (span == 2) h += " en donderdag " + d;
+        h += kWhat[story];
+        return h + (story == 0 ? " \nDus " : " Dus ") + sum;
+    }
+    std::string h;
+    switch (story * 3 + span) {
+        case 0: h = "Lindiwe ate " + a + " sweets on Monday and " + b + " sweets on Tuesday. \nThus "; break;
+        case 1:
+            h = "Lindiwe ate " + a + " sweets on Monday " + b + " sweets on Tuesday and " + c +
+                " sweets on Wednesday. \nThus ";
+            break;
+        case 2:
+            h = "Lindiwe ate " + a + " sweets on Monday " + b + " sweets on Tuesday and " + c + " on Wednesday and " +
+                d + " sweets on Thursday. \nThus ";
+            break;
+        case 3: h = "Karabo reads " + a + " books on Monday and " + b + " books on Tuesday. \n Thus "; break;
+        case 4:
+            h = "Karabo reads " + a + " books on Monday and " + b + " on Tuesday and " + c + " on Wednesday. \nThus ";
+            break;
+        case 5:
+            h = "Karabo reads " + a + " on Monday and " + b + " on Tuesday and " + c + " on Wednesday and " + d +
+                " on Thursday. \nThus ";
+            break;
+        case 6: h = "Tiaan won " + a + " marbles on Monday and " + b + " marbles on Tuesday.\nThus "; break;
+        case 7:
+            h = "Tiaan won " + a + " marbles on Monday and " + b + " marbles on Tuesday and " + c +
+                " marbles on Wednesday.\nThus ";
+            break;
+        default:
+            h = "Tiaan won " + a + " marbles on Monday and " + b + " on Tuesday and " + c + " on Wednesday and " + d +
+                " marbles on Thursday. \nThus ";
+            break;
+    }
+    return h + sum;
+}
+
+class DailyTotals : public Exercise {
+public:
+    DailyTotals(AppRoot& root, const std::string& instance)
+        : root_(root), cycle_(root, CycleVariant::Plain, instance + "numberclick", [this] { generate(); }) {}
+
+    void generate() override {
+        AppRoot& r = root_;
+        Element& grafiek = r.placed("grafiek");
+        auto part = [&grafiek](const char* name) -> Element& {
+            if (Element* e = grafiek.find(name)) return *e;
+            throw std::logic_error(std::string("grafiek has no part '") + name + "'");
+        };
+        int values[4];
+        for (int& v : values) v = int(r.rnd().draw(1, 19));
+        double* regs[4] = {&r.tempnommer1, &r.tempnommer2, &r.tempnommer3, &r.tempnommer4};
+        for (int k = 0; k < 4; ++k) {
+            *regs[k] = values[k];
+            part(kValueCells[k]).set_label_text(std::to_string(values[k]));
+            part(kCaptionCells[k]).set_label_text(r.taal == 0 ? kDaysAf[k] : kDaysEn[k]);
+        }
+        const int story = int(r.rnd().draw(0, 2));
+        const int span = int(r.rnd().draw(0, 2));
+        r.tempnommer5 = story;
+        r.tempnommer6 = span;
+
+        r.vraagsin = question_of(r.taal, story, span);
+        r.placed("boodskap").set_label_text(r.vraagsin);
+        std::string shown[4];
+        for (int k = 0; k < 4; ++k) shown[k] = part(kValueCells[k]).label_text();
+        r.leidraadstring = hint_of(r.taal, story, span, shown);
+        int total = 0;
+        for (int k = 0; k <= span + 1; ++k) total += values[k];
+        r.santwoord = std::to_string(total);
+        NearAnswerChoices(r);
+        cycle_.attach();
+        r.stage().touch();
+    }
+
+private:
+    AppRoot& root_;
+    AnswerCycle cycle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_daily_totals(const ScreenRow& row, AppRoot& root) {
+    return std::make_unique<DailyTotals>(root, row.instance);
+}
 
 }  // namespace tapsums

@@ -1,8 +1,80 @@
+// Money problems: the change from R20 for two items, or the profit on items sold.
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
+#include "exercises/word_problems/word_problems.h"
 
 namespace tapsums {
 
-// Not built yet: its screens show their chrome only.
-std::unique_ptr<Exercise> make_money(const ScreenRow&, AppRoot&) { return nullptr; }
+namespace {
+
+class Money : public Exercise {
+public:
+    Money(AppRoot& root, const std::string& instance)
+        : root_(root), cycle_(root, CycleVariant::Plain, instance + "numberclick", [this] { generate(); }) {}
+
+    void generate() override {
+        AppRoot& r = root_;
+        int higher = 0, lower = 0, count = 0;
+        // The higher price always above the lower one; the count is drawn with them.
+        auto draw_values = [&] {
+            do {
+                higher = int(r.rnd().draw(1, 11));
+                lower = int(r.rnd().draw(1, 11));
+                count = int(r.rnd().draw(1, 11));
+            } while (higher <= lower);
+        };
+        draw_values();
+        const int story = int(r.rnd().draw(0, 1));  // 0 change, 1 profit
+        // Change from R20 can't be negative: two prices over R20 are drawn again.
+        if (story == 0)
+            while (higher + lower > 20) draw_values();
+        r.tempnommer1 = higher;
+        r.tempnommer2 = lower;
+        r.tempnommer6 = count;
+        r.tempnommer3 = story;
+
+        const std::string lo = std::to_string(lower), hi = std::to_string(higher), n = std::to_string(count);
+        std::string question, hint;
+        int answer = 0;
+        if (story == 0) {
+            question = r.taal == 0 ? "Karabo koop 'n item vir R " + lo + " en koop 'n nog item vir R " + hi +
+                                         " en betaal met ' n R20. Hoeveel kleingeld kry hy?"
+                                   : "Karabo buys an item for R " + lo + " and he buys another item for R " + hi +
+                                         " and He pays with a R20. How much change does he get?";
+            hint = std::string(pick(r.taal, " Wat is  20 - ", " What is  20 - ")) + lo + " - " + hi + "=??";
+            answer = 20 - lower - higher;
+        } else {
+            question = r.taal == 0 ? "Lindiwe koop 'n item vir R " + lo + " en verkoop dieselfde item vir R " + hi +
+                                         ". Hoeveel wins maak sy as sy " + n + " items verkoop?"
+                                   : "Lindiwe buys an item for R " + lo + " and she sells the same item for R " + hi +
+                                         ". How much profit does she make if she sells " + n + " items?";
+            hint = std::string(pick(r.taal, " Wat is  ", " What is  ")) + n + "x(" + hi + " - " + lo + ")=??";
+            answer = (higher - lower) * count;
+        }
+        r.placed("boodskap").set_label_text(question);
+        r.leidraadstring = hint;
+        r.santwoord = std::to_string(answer);
+
+        r.numbers1 = {r.placed("snumber1").handle(), r.placed("snumber2").handle(), r.placed("snumber3").handle()};
+        const std::string right = std::to_string(answer), w1 = std::to_string((higher - 2) * 2),
+                          w2 = std::to_string((higher + 2) * 2);
+        const int layout = int(r.rnd().draw(0, 2));
+        r.tempnommer4 = layout;
+        const std::string* texts[3][3] = {{&right, &w1, &w2}, {&w1, &right, &w2}, {&w2, &w1, &right}};
+        for (int k = 0; k < 3; ++k) r.numbers1[std::size_t(k)]->set_label_text(*texts[layout][k]);
+        cycle_.attach();
+        r.stage().touch();
+    }
+
+private:
+    AppRoot& root_;
+    AnswerCycle cycle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_money(const ScreenRow& row, AppRoot& root) {
+    return std::make_unique<Money>(root, row.instance);
+}
 
 }  // namespace tapsums

@@ -1,8 +1,148 @@
+// Sports tally table: three sports with one "X" per child, and a question about the table
+// answered on one of two tiles.
+#include <stdexcept>
+
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
+#include "exercises/word_problems/word_problems.h"
 
 namespace tapsums {
 
-// Not built yet: its screens show their chrome only.
-std::unique_ptr<Exercise> make_sports_table(const ScreenRow&, AppRoot&) { return nullptr; }
+namespace {
+
+class SportsTable : public Exercise {
+public:
+    SportsTable(AppRoot& root, const std::string& instance)
+        : root_(root), cycle_(root, CycleVariant::Plain, instance + "numberclick", [this] { generate(); }) {}
+
+    void generate() override {
+        AppRoot& r = root_;
+        Element& table = r.placed("table");
+        auto part = [&table](const std::string& name) -> Element& {
+            if (Element* e = table.find(name)) return *e;
+            throw std::logic_error("table has no part '" + name + "'");
+        };
+        std::vector<Handle>* rows[3] = {&r.langl1, &r.langl2, &r.langl3};
+        for (int row = 0; row < 3; ++row) {
+            rows[row]->clear();
+            for (int cell = 1; cell <= 6; ++cell) {
+                Element& e = part("L" + std::to_string(row + 1) + std::to_string(cell));
+                e.set_label_text("");
+                rows[row]->push_back(e.handle());
+            }
+        }
+        const std::string names[3] = {"Rugby", pick(r.taal, "Krieket", "Cricket"), pick(r.taal, "Netbal", "Netball")};
+        for (int row = 0; row < 3; ++row) (*rows[row])[0]->set_label_text(names[row]);
+        part("Yas").set_label_text("Sport");
+        part("Xas").set_label_text(
+            pick(r.taal, "Hoeveelheid kinders wat deel neem aan sport.", "Amount of children enrolled in sport."));
+
+        int counts[3];
+        do {
+            for (int& c : counts) c = int(r.rnd().draw(1, 4));
+        } while (counts[0] == counts[1] || counts[1] == counts[2] || counts[0] == counts[2]);
+        r.tempnumber1 = counts[0];
+        r.tempnumber2 = counts[1];
+        r.tempnumber3 = counts[2];
+        for (int row = 0; row < 3; ++row)
+            for (int k = 1; k <= counts[row]; ++k) (*rows[row])[std::size_t(k)]->set_label_text("X");
+
+        int most = 0, least = 0;
+        for (int s = 1; s < 3; ++s) {
+            if (counts[s] > counts[most]) most = s;
+            if (counts[s] < counts[least]) least = s;
+        }
+        auto sport = [&] { return int(r.rnd().draw(0, 2)); };
+        // The two sports other than `x`, drawn together until both differ from it and from
+        // each other.
+        auto other_two = [&](int x, int& y, int& z) {
+            do {
+                y = sport();
+                z = sport();
+            } while (y == x || z == x || y == z);
+            r.tempnommer5 = y;
+            r.tempnommer6 = z;
+        };
+
+        const int kind = int(r.rnd().draw(0, 4));
+        r.tempnommer2 = kind;
+        const bool af = r.taal == 0;
+        std::string question, right, wrong;
+        switch (kind) {
+            case 0: {  // how many play S
+                const int s = sport();
+                int o = 0;
+                do o = sport();
+                while (o == s);
+                r.tempnommer1 = s;
+                r.tempnommer5 = o;
+                r.tempstring1 = names[s];
+                question = std::string(pick(r.taal, "Hoeveel kinders speel ", "How many children play ")) + names[s] + "?";
+                r.santwoord = double(counts[s]);
+                right = std::to_string(counts[s]);
+                wrong = std::to_string(counts[o]);
+                break;
+            }
+            case 1: {  // how many more
+                const int x = sport();
+                r.tempnommer1 = x;
+                int y = 0, z = 0;
+                other_two(x, y, z);
+                const int p = counts[x] > counts[y] ? x : y, q = p == x ? y : x;
+                r.tempstring1 = names[p];
+                r.tempstring2 = names[q];
+                question = af ? "Hoeveel kinders speel " + names[p] + " meer as " + names[q] + " ? "
+                              : "How many children play " + names[p] + " more than " + names[q] + " ? ";
+                r.santwoord = double(counts[p] - counts[q]);
+                right = std::to_string(counts[p] - counts[q]);
+                wrong = std::to_string(counts[most]);
+                break;
+            }
+            case 2: {  // how many in all
+                const int x = sport();
+                r.tempnommer1 = x;
+                int y = 0, z = 0;
+                other_two(x, y, z);
+                const int total = counts[0] + counts[1] + counts[2];
+                question = pick(r.taal, "Hoeveel kinders neem deel aan sport ? ", "How many children are involved in sport ? ");
+                r.santwoord = double(total);
+                right = std::to_string(total);
+                wrong = std::to_string(total - counts[x]);
+                break;
+            }
+            case 3:  // the most
+                question = pick(r.taal, "Aan watter sport neem kinders die meeste deel ? ", "Which sport has the most children ? ");
+                r.santwoord = names[most];
+                right = names[most];
+                wrong = names[least];
+                break;
+            default:  // the least
+                question = pick(r.taal, "Aan watter sport neem kinders die minste deel ? ", "Which sport has the least children ? ");
+                r.santwoord = names[least];
+                right = names[least];
+                wrong = names[most];
+                break;
+        }
+        r.placed("kboodskap").set_label_text(question);
+
+        const int coin = int(r.rnd().draw(0, 1));
+        r.tempnommer4 = coin;
+        r.placed("tnumber1").set_label_text(coin == 0 ? right : wrong);
+        r.placed("tnumber2").set_label_text(coin == 0 ? wrong : right);
+        r.numbers1 = {r.placed("tnumber1").handle(), r.placed("tnumber2").handle()};
+        cycle_.attach();
+        r.stage().touch();
+    }
+
+private:
+    AppRoot& root_;
+    AnswerCycle cycle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_sports_table(const ScreenRow& row, AppRoot& root) {
+    return std::make_unique<SportsTable>(root, row.instance);
+}
 
 }  // namespace tapsums

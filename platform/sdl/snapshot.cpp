@@ -1,11 +1,34 @@
 #include "platform/sdl/snapshot.h"
 
+#include <SDL_image.h>
+
+#include <cmath>
 #include <stdexcept>
+
+#include "platform/sdl/stage_renderer.h"
 
 namespace tapsums {
 
-void save_stage_png(Stage&, const LocalAds&, const Art&, const std::string& path, float) {
-    throw std::runtime_error("cannot write " + path + ": the renderer is not built yet");
+sdl::SurfacePtr render_stage_surface(Stage& stage, const LocalAds& ads, const Art& art, float scale) {
+    if (!(scale > 0)) throw std::runtime_error("snapshot scale must be positive");
+    const int w = int(std::lround(kStageWidth * scale)), h = int(std::lround(kStageHeight * scale));
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
+    {
+        sdl::RendererPtr r(SDL_CreateSoftwareRenderer(surface.get()));
+        if (!r) throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+        SDL_RenderSetLogicalSize(r.get(), int(kStageWidth), int(kStageHeight));
+        sdl::StageRenderer renderer(r.get(), art);
+        renderer.draw(stage, ads);
+        SDL_RenderPresent(r.get());
+    }
+    return surface;
+}
+
+void save_stage_png(Stage& stage, const LocalAds& ads, const Art& art, const std::string& path, float scale) {
+    auto surface = render_stage_surface(stage, ads, art, scale);
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
 }
 
 }  // namespace tapsums

@@ -1,11 +1,13 @@
 // Renders the stage as a person sees it (banner and full-screen placeholders included)
-// with SDL's software renderer into a PNG file. Needs no window or video driver.
+// with SDL's software renderer, into a surface or a PNG file. Needs no window or video
+// driver.
 #pragma once
 
 #include <string>
 
 #include "art/art.h"
 #include "platform/local_ads.h"
+#include "platform/sdl/sdl_ptrs.h"
 #include "stage/stage.h"
 
 namespace tapsums {
@@ -13,5 +15,8 @@ namespace tapsums {
 // Throws std::runtime_error with one clear line if the font, a picture or the file fails.
 // `scale` renders at scale x the stage's logical size.
 void save_stage_png(Stage& stage, const LocalAds& ads, const Art& art, const std::string& path, float scale = 1);
+
+// The same picture as an ARGB8888 surface of (480 x 800) * scale pixels.
+sdl::SurfacePtr render_stage_surface(Stage& stage, const LocalAds& ads, const Art& art, float scale = 1);
 
 }  // namespace tapsums

@@ -1,0 +1,201 @@
+#include "exercises/column_sums/column_steps.h"
+
+#include <stdexcept>
+
+#include "exercises/common/answer_cycle.h"
+
+namespace tapsums {
+
+namespace {
+
+const char* const kStepSuffix[ColumnSteps::kSteps] = {"", "Carry", "1", "1Carry", "2", "2Carry", "3"};
+
+}  // namespace
+
+ColumnSteps::ColumnSteps(AppRoot& root, const std::string& instance, std::string detach_name,
+                         std::int64_t feedback_ms)
+    : root_(root), detach_name_(std::move(detach_name)), restart_name_(instance + "Begin"), feedback_ms_(feedback_ms) {
+    for (int s = 0; s < kSteps; ++s) names_[std::size_t(s)] = instance + kStepSuffix[s];
+}
+
+TileLayout ColumnSteps::layout_of(int s) {
+    if (s % 2 == 0) return TileLayout::Near;
+    return s == 1 ? TileLayout::Zero : TileLayout::Rising;
+}
+
+std::array<std::string, 3> ColumnSteps::tile_texts(TileLayout layout, int r, int k) {
+    auto t = [](int v) { return std::to_string(v); };
+    const std::string R = t(r);
+    switch (layout) {
+        case TileLayout::Near:
+            if (k == 0) return {R, t(r - 1), t(r + 2)};
+            if (k == 1) return {t(r + 2), R, t(r - 1)};
+            return {t(r + 2), t(r - 1), R};
+        case TileLayout::Zero:
+            if (k == 0) return {R, t(r + 1), "0"};
+            if (k == 1) return {"0", R, t(r + 1)};
+            return {"0", t(r + 1), R};
+        case TileLayout::Rising:
+            if (k == 0) return {R, t(r + 1), t(r + 2)};
+            if (k == 1) return {t(r + 2), R, t(r + 1)};
+            return {t(r + 2), t(r + 1), R};
+    }
+    return {};
+}
+
+// ---- board ---------------------------------------------------------------------------
+
+Element& ColumnSteps::box(std::vector<Handle>& list, int index) {
+    Element* e = std::size_t(index) < list.size() ? list[std::size_t(index)].get() : nullptr;
+    if (!e) throw std::logic_error("column sum: box " + std::to_string(index) + " is not on the board");
+    return *e;
+}
+
+int ColumnSteps::value(std::vector<Handle>& list, int index) { return std::stoi(box(list, index).label_text()); }
+
+void ColumnSteps::show(std::vector<Handle>& list, int index, const std::string& text) {
+    box(list, index).set_label_text(text);
+}
+
+void ColumnSteps::set_alpha(std::vector<Handle>& list, int index, float alpha) { box(list, index).alpha = alpha; }
+
+void ColumnSteps::ask(std::vector<Handle>& list, int index) {
+    set_alpha(list, index, 1);
+    show(list, index, "?");
+}
+
+void ColumnSteps::reset_board() {
+    AppRoot& r = root_;
+    const double upper[4] = {r.tempnommer1, r.tempnommer2, r.tempnommer3, r.tempnommer4};
+    const double lower[4] = {r.tempnumber1, r.tempnumber2, r.tempnumber3, r.tempnumber4};
+    for (int k = 0; k < 4; ++k) {
+        r.placed("ssnumber" + std::to_string(k + 1)).set_label_text(std::to_string(int(upper[k])));
+        r.placed("stnumber" + std::to_string(k + 1)).set_label_text(std::to_string(int(lower[k])));
+    }
+    auto fill = [&](std::vector<Handle>& list, const char* prefix, int n) {
+        list.clear();
+        for (r.i = 1; r.i <= n; ++r.i) list.push_back(r.placed(prefix + std::to_string(r.i)).handle());
+    };
+    fill(r.ssnumber, "ssnumber", 4);
+    fill(r.stnumber, "stnumber", 4);
+    fill(r.sanumber, "sanumber", 5);
+    fill(r.carry, "carry", 3);
+    for (auto* list : {&r.sanumber, &r.carry})
+        for (r.i = 0; r.i < int(list->size()); ++r.i) {
+            show(*list, r.i, "");
+            set_alpha(*list, r.i, 0.25f);
+        }
+}
+
+// ---- texts and answers ---------------------------------------------------------------
+
+void ColumnSteps::instruct(const char* af, const char* en) {
+    root_.placed("langboodskap").set_label_text(root_.taal == 0 ? af : en);
+}
+
+void ColumnSteps::set_hint(const std::string& af, const std::string& en) {
+    root_.leidraadstring = root_.taal == 0 ? af : en;
+}
+
+int ColumnSteps::previous() const {
+    const auto* s = std::get_if<std::string>(&root_.santwoord);
+    if (!s) throw std::logic_error("column sum: no answer of the step before");
+    return std::stoi(*s);
+}
+
+// ---- the step template -----------------------------------------------------------------
+
+void ColumnSteps::step(int s) {
+    root_.trace(step_name(s));
+    if (s == 0) {
+        draw_sum();
+        reset_board();
+    }
+    begin(s);
+    lay_tiles(layout_of(s));
+    root_.numbers1 = {root_.placed("snumber1").handle(), root_.placed("snumber2").handle(),
+                      root_.placed("snumber3").handle()};
+    detach();
+    attach(s);
+    root_.stage().touch();
+}
+
+void ColumnSteps::lay_tiles(TileLayout layout) {
+    root_.tempnommer5 = double(root_.rnd().draw(0, 2));
+    const auto texts = tile_texts(layout, previous(), int(root_.tempnommer5));
+    for (int k = 0; k < 3; ++k) root_.placed("snumber" + std::to_string(k + 1)).set_label_text(texts[std::size_t(k)]);
+}
+
+void ColumnSteps::detach() {
+    for (auto& h : root_.numbers1)
+        if (Element* t = h.get())
+            for (root_.j = 0; root_.j < kSteps; ++root_.j) t->remove_listener(handler_name(root_.j));
+}
+
+void ColumnSteps::attach(int s) {
+    for (root_.j = 0; root_.j < int(root_.numbers1.size()); ++root_.j)
+        if (Element* t = root_.numbers1[std::size_t(root_.j)].get())
+            t->add_listener(handler_name(s), [this, s](Element& tapped) { on_tap(s, tapped); });
+}
+
+void ColumnSteps::on_tap(int s, Element& tapped) {
+    int position = -1;
+    Element* matched = match_by_text(root_.numbers1, tapped, position);
+    if (!matched) return;
+    if (answer_equals(root_.santwoord, matched->label_text())) {
+        const std::string name = handler_name(s);
+        for (auto& h : root_.numbers1)
+            if (Element* t = h.get()) t->remove_listener(name);
+        if (s == kSteps - 1)
+            reveal();
+        else if (s % 2 == 1)
+            confirm_carry(s);
+        cover_tile(root_.placed("correct"), tapped);
+        root_.after(feedback_ms_, [this, s] { feedback_ended(s); });
+    } else {
+        cover_tile(root_.placed("incorrect"), *matched);
+        root_.after(kWrongMs, [this] {
+            hide_overlay(root_.placed("incorrect"));
+            root_.stage().touch();
+        });
+    }
+    root_.stage().touch();
+}
+
+void ColumnSteps::feedback_ended(int s) {
+    hide_overlay(root_.placed("correct"));
+    const bool last = s == kSteps - 1;
+    if (last) {
+        root_.number += 1;
+        root_.answered += 1;
+    }
+    root_.placed("LCounter").child("counterText")->set_label_text(std::to_string(root_.number));
+    root_.stage().touch();
+    if (!last) {
+        step(s + 1);
+    } else if (root_.number <= root_.maxnumbers) {
+        restart();
+    } else {
+        root_.after(kPauseMs, [this] { root_.FinishScreen(); });
+    }
+}
+
+void ColumnSteps::reveal() {
+    AppRoot& r = root_;
+    for (int k = 0; k < 4; ++k) set_alpha(r.sanumber, k, 1);
+    const int last = previous();
+    if (last < 10) {
+        show(r.sanumber, 3, last);
+    } else {
+        show(r.sanumber, 3, last - 10);
+        show(r.sanumber, 4, "1");
+        set_alpha(r.sanumber, 4, 1);
+    }
+}
+
+void ColumnSteps::restart() {
+    root_.trace(restart_name_);
+    root_.after(kPauseMs, [this] { step(0); });
+}
+
+}  // namespace tapsums

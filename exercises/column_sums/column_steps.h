@@ -1,0 +1,96 @@
+// The step protocol of the guided column sums, written once for the addition and the
+// subtraction. A sum is a chain of seven steps on the board of digit boxes; each step asks
+// one number on the tiles `snumber1`..`snumber3` and, answered right, moves the sum on by
+// exactly one step. A chain subclass supplies the draw, what each step writes and asks at
+// its start, and the write made on the right tap of a `Carry` step; everything else (tile
+// layouts, matching and judging a tap, the overlays, the counter, the reveal, the pause
+// between sums and the end of the screen) lives here.
+//
+// The sum's state lives in the boxes' texts: a step reads the digits and carries it needs
+// back from the boxes. Besides the boxes a sum keeps only `santwoord` (the answer of the
+// step in hand, a decimal text) and `leidraadstring` (its hint).
+//
+// Every delay is a screen delay, so leaving the screen cancels a pending feedback delay,
+// pause or end delay.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/app_root.h"
+
+namespace tapsums {
+
+enum class TileLayout { Near, Zero, Rising };
+
+class ColumnSteps : public Exercise {
+public:
+    static constexpr int kSteps = 7;
+    static constexpr std::int64_t kWrongMs = 1000;
+    static constexpr std::int64_t kPauseMs = 4000;
+
+    // `instance` is the first step's name (e.g. "OptelSomOptel"); the other steps add
+    // "Carry", "1", "1Carry", "2", "2Carry", "3", their handlers "numberclick".
+    ColumnSteps(AppRoot& root, const std::string& instance, std::string detach_name, std::int64_t feedback_ms);
+
+    // The first step: draws a new sum, resets the board and asks the units column.
+    void generate() override { step(0); }
+
+    const std::string& step_name(int s) const { return names_[std::size_t(s)]; }
+    std::string handler_name(int s) const { return step_name(s) + "numberclick"; }
+    const std::string& detach_name() const { return detach_name_; }
+    const std::string& restart_name() const { return restart_name_; }
+
+    // The layout of a step: non-Carry steps Near, the first Carry step Zero, the others Rising.
+    static TileLayout layout_of(int s);
+    // The three tile texts of a layout for right answer `r` and layout draw k (0, 1, 2).
+    static std::array<std::string, 3> tile_texts(TileLayout layout, int r, int k);
+
+protected:
+    // Draws the sum's digits into tempnommer1..4 (upper number) and tempnumber1..4 (lower
+    // number), units first.
+    virtual void draw_sum() = 0;
+    // The chain's work at the start of step s: box alphas and "?", the instruction,
+    // `santwoord`, any board writes, the hint.
+    virtual void begin(int s) = 0;
+    // The write on the right tap of the Carry step s (1, 3 or 5).
+    virtual void confirm_carry(int s) = 0;
+
+    // Board access by list and column index.
+    Element& box(std::vector<Handle>& list, int index);
+    int value(std::vector<Handle>& list, int index);  // the box's text as a whole number
+    void show(std::vector<Handle>& list, int index, const std::string& text);
+    void show(std::vector<Handle>& list, int index, int v) { show(list, index, std::to_string(v)); }
+    void set_alpha(std::vector<Handle>& list, int index, float alpha);
+    // Active and asked: alpha 1 and "?".
+    void ask(std::vector<Handle>& list, int index);
+    // Done: alpha 0.5.
+    void done(std::vector<Handle>& list, int index) { set_alpha(list, index, 0.5f); }
+
+    void instruct(const char* af, const char* en);
+    void set_hint(const std::string& af, const std::string& en);
+    void set_answer(int r) { root_.santwoord = std::to_string(r); }
+    // The answer of the step before, as a whole number.
+    int previous() const;
+
+    AppRoot& root_;
+
+private:
+    void step(int s);
+    void reset_board();
+    void lay_tiles(TileLayout layout);
+    void detach();
+    void attach(int s);
+    void on_tap(int s, Element& tapped);
+    void feedback_ended(int s);
+    void reveal();
+    void restart();
+
+    std::array<std::string, kSteps> names_;
+    std::string detach_name_, restart_name_;
+    std::int64_t feedback_ms_;
+};
+
+}  // namespace tapsums

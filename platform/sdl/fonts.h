@@ -1,0 +1,47 @@
+// The app's one typeface, `Font1`: Andika (Debian package fonts-sil-andika), opened once
+// per pixel size and weight.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "platform/sdl/sdl_ptrs.h"
+
+namespace tapsums::sdl {
+
+class FontError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Holds SDL_ttf initialised for its lifetime (TTF_Init counts its callers).
+class TtfSession {
+public:
+    TtfSession() {
+        if (TTF_Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + SDL_GetError());
+    }
+    ~TtfSession() { TTF_Quit(); }
+    TtfSession(const TtfSession&) = delete;
+    TtfSession& operator=(const TtfSession&) = delete;
+};
+
+inline const std::filesystem::path kAndikaDir = "/usr/share/fonts/truetype/andika";
+
+class Fonts {
+public:
+    // Checks that the regular and bold faces exist and open; throws FontError with one
+    // line naming the missing file and the package otherwise. Needs TTF_Init.
+    explicit Fonts(std::filesystem::path dir = kAndikaDir);
+
+    // The face at `pixel_size` (at least 1); never null.
+    TTF_Font* get(int pixel_size, bool bold);
+
+private:
+    std::filesystem::path regular_, bold_;
+    std::map<std::pair<int, bool>, FontPtr> open_;
+};
+
+}  // namespace tapsums::sdl

@@ -1,0 +1,537 @@
+#include "platform/sdl/stage_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace tapsums::sdl {
+
+namespace {
+
+// Textures unused for this many frames are dropped.
+constexpr std::uint64_t kKeepFrames = 30;
+
+std::string colour_key(Colour c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+    return buf;
+}
+
+std::uint8_t alpha8(float a) { return std::uint8_t(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f)); }
+
+// Coverage of a pixel centre by a rounded rectangle centred in the box (signed distance).
+float rounded_cover(float px, float py, float half_w, float half_h, float radius, float cx, float cy) {
+    if (half_w <= 0 || half_h <= 0) return 0;
+    radius = std::clamp(radius, 0.0f, std::min(half_w, half_h));
+    const float qx = std::fabs(px - cx) - (half_w - radius);
+    const float qy = std::fabs(py - cy) - (half_h - radius);
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
+
+// UTF-8: moves a byte offset forward onto the start of a character.
+std::size_t char_start(const std::string& s, std::size_t i) {
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    return std::min(i, s.size());
+}
+
+int text_width(TTF_Font* f, const std::string& s) {
+    if (s.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+std::unique_ptr<Element> box(const char* name, float x, float y, float w, float h, Colour fill, float radius) {
+    auto e = std::make_unique<Element>(name, "box");
+    e->x = x, e->y = y, e->w = w, e->h = h;
+    e->look.fill = fill;
+    e->look.radius = radius;
+    return e;
+}
+
+std::unique_ptr<Element> label(const char* name, float x, float y, float w, float h, const char* text, int size,
+                               Colour c, bool bold = false) {
+    TextFormat f;
+    f.size = size;
+    f.colour = c;
+    f.bold = bold;
+    f.align = Align::Center;
+    f.valign = VAlign::Middle;
+    auto e = make_text_field(name, f);
+    e->x = x, e->y = y, e->w = w, e->h = h;
+    e->text->text = text;
+    e->text->word_wrap = true;
+    return e;
+}
+
+// The ad stand-in's placeholders, drawn with the same code as the stage.
+std::unique_ptr<Element> make_banner() {
+    const Colour ink{90, 100, 120, 255};
+    auto b = box("adbanner", 80, 750, 320, 50, {236, 239, 244, 255}, 6);
+    b->look.border = Colour{135, 146, 168, 255};
+    b->look.border_width = 2;
+    auto badge = box("badge", 10, 14, 34, 22, {242, 177, 52, 255}, 4);
+    badge->add_child(label("text", 0, 0, 34, 22, "Ad", 14, {27, 42, 74, 255}, true));
+    b->add_child(std::move(badge));
+    b->add_child(label("text", 48, 0, 264, 50, "Advertisement placeholder", 18, ink));
+    return b;
+}
+
+std::unique_ptr<Element> make_fullscreen() {
+    const Colour ink{27, 42, 74, 255};
+    auto s = box("adfullscreen", 0, 0, 480, 800, {43, 58, 85, 255}, 0);
+    auto card = box("card", 30, 110, 420, 560, {255, 255, 255, 255}, 24);
+    card->look.border = Colour{242, 177, 52, 255};
+    card->look.border_width = 4;
+    card->add_child(label("title", 20, 60, 380, 60, "Advertisement", 40, ink, true));
+    card->add_child(label("kind", 20, 124, 380, 40, "placeholder", 28, {90, 100, 120, 255}));
+    card->add_child(label("body", 30, 220, 360, 120,
+                          "A full-screen advertisement from the advertising service would be shown here.", 22, ink));
+    card->add_child(label("hint", 20, 460, 380, 50, "Tap anywhere to close", 24, {22, 86, 232, 255}, true));
+    s->add_child(std::move(card));
+    // The close mark: a white disc with a cross at the top right.
+    auto close = box("close", 396, 26, 60, 60, {255, 255, 255, 255}, 30);
+    for (float angle : {45.0f, -45.0f}) {
+        auto arm = std::make_unique<Element>("arm", "group");
+        arm->x = 30, arm->y = 30;
+        arm->rotation = angle;
+        arm->add_child(box("bar", -18, -3.5f, 36, 7, ink, 3.5f));
+        close->add_child(std::move(arm));
+    }
+    s->add_child(std::move(close));
+    return s;
+}
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art) : r_(renderer) {
+    for (const auto& kind : art.pictures()) {
+        const auto path = art.picture_path(kind);
+        const std::string shown = "assets/pictures/" + kind + ".svg";
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw ArtError(shown + ": cannot be read");
+        std::ostringstream data;
+        data << in.rdbuf();
+        Svg svg{data.str(), 0, 0};
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data.data(), int(svg.data.size()));
+        SurfacePtr s(rw ? IMG_LoadSVG_RW(rw) : nullptr);
+        if (rw) SDL_RWclose(rw);
+        if (!s || s->w <= 0 || s->h <= 0)
+            throw ArtError(shown + ": picture will not load (" + (s ? "empty picture" : SDL_GetError()) + ")");
+        svg.w = s->w;
+        svg.h = s->h;
+        svgs_[kind] = std::move(svg);
+    }
+    SurfacePtr one(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (one) {
+        *static_cast<std::uint32_t*>(one->pixels) = 0xFFFFFFFFu;
+        white_.reset(SDL_CreateTextureFromSurface(r_, one.get()));
+    }
+    banner_ = make_banner();
+    fullscreen_ = make_fullscreen();
+}
+
+StageRenderer::~StageRenderer() = default;
+
+void StageRenderer::drop_textures() {
+    cache_.clear();
+    white_.reset();
+    SurfacePtr one(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (one) {
+        *static_cast<std::uint32_t*>(one->pixels) = 0xFFFFFFFFu;
+        white_.reset(SDL_CreateTextureFromSurface(r_, one.get()));
+    }
+}
+
+float StageRenderer::snap(float v) const { return std::round(v * scale_) / scale_; }
+
+void StageRenderer::draw(Stage& stage, const LocalAds& ads) {
+    ++frame_;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    scale_ = std::max(0.05f, std::min(sx, sy));
+
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawColor(r_, kStageBackground.r, kStageBackground.g, kStageBackground.b, 255);
+    const SDL_FRect all{0, 0, kStageWidth, kStageHeight};
+    SDL_RenderFillRectF(r_, &all);
+
+    draw_element(stage.root(), Xf{}, stage);
+    if (ads.banner_shown()) draw_element(*banner_, Xf{}, stage);
+    if (ads.fullscreen() == LocalAds::Fullscreen::Shown) draw_element(*fullscreen_, Xf{}, stage);
+    SDL_RenderSetClipRect(r_, nullptr);
+    sweep();
+}
+
+void StageRenderer::sweep() {
+    if (frame_ % 8 != 0) return;
+    std::erase_if(cache_, [&](const auto& kv) { return kv.second.used + kKeepFrames < frame_; });
+    std::erase_if(layouts_, [&](const auto& kv) { return kv.second.used + kKeepFrames < frame_; });
+}
+
+void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage& stage) {
+    if (e.alpha <= 0) return;
+    Xf xf;
+    const float rad = parent.angle * float(M_PI) / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    xf.x = parent.x + e.x * c - e.y * s;
+    xf.y = parent.y + e.x * s + e.y * c;
+    xf.angle = parent.angle + e.rotation;
+    xf.alpha = parent.alpha * std::min(e.alpha, 1.0f);
+    if (xf.alpha * 255.0f < 0.5f) return;
+
+    draw_box(e.look, e.w, e.h, xf);
+    if (e.picture) draw_picture(*e.picture, e.w, e.h, xf);
+    if (e.text) draw_text(e, xf, stage.focus() == &e);
+    for (const auto& child : e.children()) draw_element(*child, xf, stage);
+
+    if (e.scroll && e.scroll->content) {
+        // The content shows through the pane's inside only, moved up by the scroll position.
+        const float inset = e.look.border ? e.look.border_width : 0;
+        SDL_Rect pane{int(std::lround(xf.x + inset)), int(std::lround(xf.y + inset)),
+                      int(std::lround(e.w - 2 * inset)), int(std::lround(e.h - 2 * inset))};
+        pane.w = std::max(0, pane.w);
+        pane.h = std::max(0, pane.h);
+        const bool had = SDL_RenderIsClipEnabled(r_);
+        SDL_Rect before{};
+        if (had) {
+            SDL_RenderGetClipRect(r_, &before);
+            SDL_Rect both;
+            if (!SDL_IntersectRect(&before, &pane, &both)) both = SDL_Rect{pane.x, pane.y, 0, 0};
+            pane = both;
+        }
+        if (pane.w > 0 && pane.h > 0) {
+            SDL_RenderSetClipRect(r_, &pane);
+            Xf inner = xf;
+            inner.y -= e.scroll->scroll_y;
+            inner.angle = 0;
+            draw_element(*e.scroll->content, inner, stage);
+        }
+        SDL_RenderSetClipRect(r_, had ? &before : nullptr);
+    }
+}
+
+void StageRenderer::copy(const Cached& c, const SDL_Rect* src, float lx, float ly, float lw, float lh, const Xf& xf) {
+    SDL_SetTextureAlphaMod(c.tex.get(), alpha8(xf.alpha));
+    if (std::fabs(xf.angle) < 0.001f) {
+        const float x0 = snap(xf.x + lx), y0 = snap(xf.y + ly);
+        const SDL_FRect dst{x0, y0, lw, lh};
+        SDL_RenderCopyF(r_, c.tex.get(), src, &dst);
+    } else {
+        const SDL_FRect dst{xf.x + lx, xf.y + ly, lw, lh};
+        const SDL_FPoint centre{-lx, -ly};
+        SDL_RenderCopyExF(r_, c.tex.get(), src, &dst, double(xf.angle), &centre, SDL_FLIP_NONE);
+    }
+}
+
+void StageRenderer::fill_rect(float lx, float ly, float lw, float lh, Colour col, const Xf& xf) {
+    const std::uint8_t a = std::uint8_t(std::lround(col.a * std::clamp(xf.alpha, 0.0f, 1.0f)));
+    if (std::fabs(xf.angle) < 0.001f) {
+        const float x0 = snap(xf.x + lx), y0 = snap(xf.y + ly);
+        const float x1 = snap(xf.x + lx + lw), y1 = snap(xf.y + ly + lh);
+        const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, a);
+        SDL_RenderFillRectF(r_, &r);
+        return;
+    }
+    if (!white_) return;
+    SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(white_.get(), col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(white_.get(), a);
+    const SDL_FRect dst{xf.x + lx, xf.y + ly, lw, lh};
+    const SDL_FPoint centre{-lx, -ly};
+    SDL_RenderCopyExF(r_, white_.get(), nullptr, &dst, double(xf.angle), &centre, SDL_FLIP_NONE);
+}
+
+void StageRenderer::draw_box(const Look& look, float w, float h, const Xf& xf) {
+    const bool border = look.border && look.border_width > 0;
+    if ((!look.fill && !border) || w <= 0 || h <= 0) return;
+    if (look.radius <= 0 && !border) {
+        fill_rect(0, 0, w, h, *look.fill, xf);
+        return;
+    }
+    const int pw = std::max(1, int(std::lround(w * scale_))), ph = std::max(1, int(std::lround(h * scale_)));
+    if (Cached* c = box_texture(look, pw, ph)) copy(*c, nullptr, 0, 0, w, h, xf);
+}
+
+StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int ph) {
+    const bool border = look.border && look.border_width > 0;
+    const float radius = look.radius * scale_, bw = border ? look.border_width * scale_ : 0;
+    std::string key = "b|" + std::to_string(pw) + "x" + std::to_string(ph) + "|" + std::to_string(radius) + "|" +
+                      std::to_string(bw) + "|" + (look.fill ? colour_key(*look.fill) : "-") + "|" +
+                      (border ? colour_key(*look.border) : "-");
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.used = frame_;
+        return &it->second;
+    }
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    const float hw = pw / 2.0f, hh = ph / 2.0f;
+    const Colour fill = look.fill.value_or(Colour{0, 0, 0, 0});
+    const Colour edge = border ? *look.border : Colour{0, 0, 0, 0};
+    for (int y = 0; y < ph; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < pw; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float outer = rounded_cover(px, py, hw, hh, radius, hw, hh);
+            const float inner = border ? rounded_cover(px, py, hw - bw, hh - bw, radius - bw, hw, hh) : outer;
+            const float fa = fill.a / 255.0f * inner;
+            const float ea = edge.a / 255.0f * std::max(0.0f, outer - inner);
+            const float a = fa + ea;
+            std::uint32_t v = 0;
+            if (a > 0) {
+                auto mix = [&](std::uint8_t f, std::uint8_t b) {
+                    return std::uint32_t(std::lround((f * fa + b * ea) / a));
+                };
+                v = (std::uint32_t(std::lround(a * 255)) << 24) | (mix(fill.r, edge.r) << 16) |
+                    (mix(fill.g, edge.g) << 8) | mix(fill.b, edge.b);
+            }
+            row[x] = v;
+        }
+    }
+    TexturePtr t(SDL_CreateTextureFromSurface(r_, s.get()));
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    auto& c = cache_[key];
+    c = Cached{std::move(t), pw, ph, frame_};
+    return &c;
+}
+
+void StageRenderer::draw_picture(const Picture& p, float w, float h, const Xf& xf) {
+    auto it = svgs_.find(p.kind);
+    if (it == svgs_.end()) return;
+    if (w <= 0 || h <= 0) w = float(it->second.w), h = float(it->second.h);
+    const int pw = std::max(1, int(std::lround(w * scale_))), ph = std::max(1, int(std::lround(h * scale_)));
+    if (Cached* c = picture_texture(p, pw, ph)) copy(*c, nullptr, p.ox, p.oy, w, h, xf);
+}
+
+StageRenderer::Cached* StageRenderer::picture_texture(const Picture& p, int pw, int ph) {
+    std::string key = "p|" + p.kind + "|" + std::to_string(pw) + "x" + std::to_string(ph) + "|" +
+                      (p.tint ? colour_key(*p.tint) : "-");
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.used = frame_;
+        return &it->second;
+    }
+    const Svg& svg = svgs_.at(p.kind);
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data.data(), int(svg.data.size()));
+    if (!rw) return nullptr;
+    SurfacePtr raw(IMG_LoadSizedSVG_RW(rw, pw, ph));
+    SDL_RWclose(rw);
+    if (!raw) return nullptr;
+    SurfacePtr s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!s) return nullptr;
+    if (p.tint) {
+        // Flat tint: every pixel takes the tint's RGB and keeps its own opacity.
+        const std::uint32_t rgb = p.tint->rgb24();
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xFF000000u) | rgb;
+        }
+    }
+    TexturePtr t(SDL_CreateTextureFromSurface(r_, s.get()));
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    auto& c = cache_[key];
+    c = Cached{std::move(t), s->w, s->h, frame_};
+    return &c;
+}
+
+StageRenderer::Cached* StageRenderer::text_texture(TTF_Font* font, const std::string& key, const std::string& line,
+                                                   Colour col) {
+    std::string k = "t|" + key + "|" + colour_key(col) + "|" + line;
+    if (auto it = cache_.find(k); it != cache_.end()) {
+        it->second.used = frame_;
+        return &it->second;
+    }
+    SurfacePtr s(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{col.r, col.g, col.b, col.a}));
+    if (!s) return nullptr;
+    TexturePtr t(SDL_CreateTextureFromSurface(r_, s.get()));
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    auto& c = cache_[k];
+    c = Cached{std::move(t), s->w, s->h, frame_};
+    return &c;
+}
+
+const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const std::string& text,
+                                                   const std::string& key, int wrap_px) {
+    std::string k = key + "|" + std::to_string(wrap_px) + "|" + text;
+    if (auto it = layouts_.find(k); it != layouts_.end()) {
+        it->second.used = frame_;
+        return it->second;
+    }
+    Layout out;
+    // Andika's own line skip leaves room for stacked accents (about 1.6 em); lines are set
+    // at 1.22 em instead, with capitals and descenders centred in each line's box.
+    int minx, maxx, miny, maxy, adv;
+    int cap = em * 7 / 10, desc = em / 4;
+    if (TTF_GlyphMetrics32(font, 'H', &minx, &maxx, &miny, &maxy, &adv) == 0) cap = maxy;
+    if (TTF_GlyphMetrics32(font, 'g', &minx, &maxx, &miny, &maxy, &adv) == 0) desc = -miny;
+    out.pitch = std::max(cap + desc + 2, int(std::lround(1.22 * em)));
+    out.drop = int(std::lround((out.pitch + cap - desc) / 2.0)) - TTF_FontAscent(font);
+    auto add = [&](std::size_t b, std::size_t e) {
+        while (e > b && text[e - 1] == ' ') --e;  // blanks at a line's end show nothing
+        Line l{b, e, text_width(font, text.substr(b, e - b))};
+        out.max_width = std::max(out.max_width, l.width);
+        out.lines.push_back(l);
+    };
+    std::size_t para = 0;
+    while (para <= text.size()) {
+        std::size_t nl = text.find('\n', para);
+        if (nl == std::string::npos) nl = text.size();
+        std::size_t end = nl;
+        if (end > para && text[end - 1] == '\r') --end;
+        if (wrap_px <= 0) {
+            add(para, end);
+        } else {
+            // Greedy word wrap: a line takes words while they fit; a word longer than the
+            // width stands on a line of its own.
+            std::size_t line_b = para, pos = para;
+            std::size_t fit_end = para;  // end of the last word that fits on this line
+            while (pos <= end) {
+                std::size_t sp = text.find(' ', pos);
+                if (sp == std::string::npos || sp > end) sp = end;
+                const bool first = fit_end == line_b;
+                if (first || text_width(font, text.substr(line_b, sp - line_b)) <= wrap_px) {
+                    fit_end = sp;
+                } else {
+                    add(line_b, fit_end);
+                    line_b = fit_end;
+                    while (line_b < end && text[line_b] == ' ') ++line_b;
+                    fit_end = line_b;
+                    continue;  // retry this word on the new line
+                }
+                if (sp == end) break;
+                pos = sp + 1;
+            }
+            add(line_b, fit_end == line_b ? end : fit_end);
+        }
+        if (nl == text.size()) break;
+        para = nl + 1;
+    }
+    out.used = frame_;
+    return layouts_[k] = std::move(out);
+}
+
+void StageRenderer::draw_text(const Element& e, const Xf& xf, bool focused) {
+    const TextField& t = *e.text;
+    if (t.text.empty()) return;
+    const TextFormat& f = t.format;
+    const int px = std::max(1, int(std::lround(float(f.size) * scale_)));
+    TTF_Font* font = fonts_.get(px, f.bold);
+    const std::string key = std::to_string(px) + (f.bold ? "b" : "r");
+    const int wrap_px = t.word_wrap ? std::max(1, int(std::floor(e.w * scale_ + 0.5f))) : 0;
+    const Layout& L = layout(font, px, t.text, key, wrap_px);
+    if (L.lines.empty()) return;
+
+    const float pitch = float(L.pitch) / scale_;
+    const float block_h = float(L.lines.size()) * pitch;
+    float W = e.w, H = e.h;
+    if (t.auto_size) {
+        // Grows from the left edge (and downwards) to hold the text.
+        W = std::max(W, float(L.max_width) / scale_);
+        H = std::max(H, block_h);
+    }
+    float top = 0;
+    if (f.valign == VAlign::Middle) top = (H - block_h) / 2;
+    if (f.valign == VAlign::Bottom) top = H - block_h;
+
+    const bool selecting = focused && t.sel_end > t.sel_begin;
+    const std::size_t sb = selecting ? char_start(t.text, std::size_t(std::max(0, t.sel_begin))) : 0;
+    const std::size_t se = selecting ? char_start(t.text, std::size_t(std::max(0, t.sel_end))) : 0;
+
+    for (std::size_t i = 0; i < L.lines.size(); ++i) {
+        const Line& ln = L.lines[i];
+        const float lw = float(ln.width) / scale_;
+        float lx = 0;
+        if (f.align == Align::Center) lx = (W - lw) / 2;
+        if (f.align == Align::Right) lx = W - lw;
+        const float ly = top + float(i) * pitch;
+        const std::string s = t.text.substr(ln.begin, ln.end - ln.begin);
+
+        std::size_t s0 = std::max(sb, ln.begin), s1 = std::min(se, ln.end);
+        const bool has_sel = selecting && s0 < s1;
+        int x0 = 0, x1 = 0;
+        if (has_sel) {
+            x0 = text_width(font, t.text.substr(ln.begin, s0 - ln.begin));
+            x1 = text_width(font, t.text.substr(ln.begin, s1 - ln.begin));
+            // The highlight stands a little proud of the glyphs so it reads at a glance.
+            const float pad = 2;
+            fill_rect(lx + float(x0) / scale_ - pad, ly, float(x1 - x0) / scale_ + 2 * pad, pitch, kSelectionFill, xf);
+        }
+        if (s.empty()) continue;
+        Cached* c = text_texture(font, key, s, f.colour);
+        if (!c) continue;
+        const float sy = ly + float(L.drop) / scale_;
+        copy(*c, nullptr, lx, sy, float(c->w) / scale_, float(c->h) / scale_, xf);
+        if (has_sel) {
+            Cached* w = text_texture(font, key, s, kSelectedText);
+            if (!w) continue;
+            x1 = std::min(x1, w->w);
+            if (x1 <= x0) continue;
+            const SDL_Rect src{x0, 0, x1 - x0, w->h};
+            copy(*w, &src, lx + float(x0) / scale_, sy, float(x1 - x0) / scale_, float(w->h) / scale_, xf);
+        }
+    }
+}
+
+namespace {
+
+struct Fnv {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        bytes(&v, sizeof v);
+    }
+    void add(const std::string& s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+    void add(const std::optional<Colour>& c) {
+        add(c.has_value());
+        if (c) add(c->r), add(c->g), add(c->b), add(c->a);
+    }
+};
+
+void hash_element(Fnv& f, const Element& e, const Element* focus) {
+    f.add(e.x), f.add(e.y), f.add(e.w), f.add(e.h), f.add(e.rotation), f.add(e.alpha);
+    f.add(e.look.fill), f.add(e.look.border), f.add(e.look.border_width), f.add(e.look.radius);
+    if (e.text) {
+        const auto& t = *e.text;
+        f.add(t.text), f.add(t.format.size), f.add(t.format.align), f.add(t.format.valign), f.add(t.format.bold);
+        f.add(std::optional<Colour>(t.format.colour));
+        f.add(t.sel_begin), f.add(t.sel_end), f.add(t.auto_size), f.add(t.word_wrap), f.add(&e == focus);
+    }
+    if (e.picture) f.add(e.picture->kind), f.add(e.picture->tint), f.add(e.picture->ox), f.add(e.picture->oy);
+    f.add(e.children().size());
+    for (const auto& c : e.children()) hash_element(f, *c, focus);
+    if (e.scroll) {
+        f.add(e.scroll->scroll_y);
+        f.add(e.scroll->content != nullptr);
+        if (e.scroll->content) hash_element(f, *e.scroll->content, focus);
+    }
+}
+
+}  // namespace
+
+std::uint64_t drawn_state(Stage& stage) {
+    Fnv f;
+    hash_element(f, stage.root(), stage.focus());
+    return f.h;
+}
+
+}  // namespace tapsums::sdl

@@ -1,0 +1,108 @@
+// Draws a Stage's display tree, bottom to top, and over it the local advertising
+// stand-in's placeholders, on an SDL renderer whose logical size is the stage's.
+//
+// Text and pictures are rasterised at the renderer's output resolution (its scale from
+// the logical size), so they stay crisp when the stage is scaled. Rasterised text,
+// pictures and rounded boxes are cached as textures; a texture not used for a while is
+// dropped, so a long run keeps only what it shows.
+//
+// Ownership: the SDL_Renderer and the Art must outlive this object. Single-threaded.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "art/art.h"
+#include "platform/local_ads.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/sdl_ptrs.h"
+#include "stage/stage.h"
+
+namespace tapsums::sdl {
+
+// The stage's background and the colour of the letterbox bars around it.
+constexpr Colour kStageBackground{255, 249, 236, 255};
+constexpr Colour kLetterbox{43, 58, 85, 255};
+// The selection highlight of a focused text field, and the colour of selected text.
+constexpr Colour kSelectionFill{22, 86, 232, 255};
+constexpr Colour kSelectedText{255, 255, 255, 255};
+
+class StageRenderer {
+public:
+    // Reads and rasterises every picture of the art once: a picture that will not load
+    // throws ArtError with one line naming its file. A missing font throws FontError.
+    StageRenderer(SDL_Renderer* renderer, const Art& art);
+    ~StageRenderer();
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+
+    // Clears the target and draws one whole frame (it does not present).
+    void draw(Stage& stage, const LocalAds& ads);
+
+    // Forgets every cached texture (after the renderer reported that it lost them).
+    void drop_textures();
+    std::size_t cached_textures() const { return cache_.size(); }
+
+private:
+    struct Xf {
+        float x = 0, y = 0;  // the element's origin in stage coordinates
+        float angle = 0;     // degrees, clockwise
+        float alpha = 1;
+    };
+    struct Cached {
+        TexturePtr tex;
+        int w = 0, h = 0;
+        std::uint64_t used = 0;
+    };
+    struct Line {
+        std::size_t begin = 0, end = 0;  // byte range in the text
+        int width = 0;                    // pixels
+    };
+    struct Layout {
+        std::vector<Line> lines;
+        int pitch = 0;     // line to line, pixels
+        int drop = 0;      // from a line's top to the top of its rendered surface (may be < 0)
+        int max_width = 0;
+        std::uint64_t used = 0;
+    };
+    struct Svg {
+        std::string data;
+        int w = 0, h = 0;  // natural size
+    };
+
+    void draw_element(const Element& e, const Xf& parent, const Stage& stage);
+    void draw_box(const Look& look, float w, float h, const Xf& xf);
+    void draw_picture(const Picture& p, float w, float h, const Xf& xf);
+    void draw_text(const Element& e, const Xf& xf, bool focused);
+    void fill_rect(float lx, float ly, float lw, float lh, Colour c, const Xf& xf);
+    void copy(const Cached& c, const SDL_Rect* src, float lx, float ly, float lw, float lh, const Xf& xf);
+
+    Cached* text_texture(TTF_Font* font, const std::string& key, const std::string& line, Colour c);
+    Cached* picture_texture(const Picture& p, int pw, int ph);
+    Cached* box_texture(const Look& look, int pw, int ph);
+    const Layout& layout(TTF_Font* font, int em, const std::string& text, const std::string& key, int wrap_px);
+    void sweep();
+    float snap(float v) const;
+
+    SDL_Renderer* r_;
+    TtfSession ttf_;
+    Fonts fonts_;
+    std::map<std::string, Svg> svgs_;
+    std::unordered_map<std::string, Cached> cache_;
+    std::unordered_map<std::string, Layout> layouts_;
+    TexturePtr white_;
+    std::unique_ptr<Element> banner_, fullscreen_;
+    float scale_ = 1;
+    std::uint64_t frame_ = 0;
+};
+
+// A hash of everything the renderer draws from the stage (geometry, looks, texts,
+// selections and focus, pictures, scroll positions). The event loop compares it with
+// the last frame's, so a change that code made without Stage::touch() is still drawn.
+std::uint64_t drawn_state(Stage& stage);
+
+}  // namespace tapsums::sdl
