@@ -1,8 +1,64 @@
+// Which of two four-digit numbers is more: the question names both in digits, the two
+// wide tiles show them in words, and the tile with the bigger one is right.
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
+#include "exercises/measurement/words.h"
 
 namespace tapsums {
 
-// Not built yet: its screens show their chrome only.
-std::unique_ptr<Exercise> make_bigger_number(const ScreenRow&, AppRoot&) { return nullptr; }
+namespace {
+
+class BiggerNumber : public Exercise {
+public:
+    BiggerNumber(const ScreenRow& row, AppRoot& root)
+        : root_(root), cycle_(root, CycleVariant::Plain, row.instance + "numberclick", [this] { generate(); }) {}
+
+    void generate() override {
+        AppRoot& r = root_;
+        // Four digits 1..9, the first three different from one another.
+        int a, b, c, d;
+        do {
+            a = int(r.rnd().draw(1, 8));
+            b = int(r.rnd().draw(1, 8));
+            c = int(r.rnd().draw(1, 8));
+            d = int(r.rnd().draw(1, 8));
+        } while (a == b || a == c || b == c);
+        r.tempnumber3 = a;
+        r.tempnumber4 = b;
+        r.tempnumber5 = c;
+        r.tempnumber6 = d;
+        r.tempnumber7 = int(r.rnd().draw(0, 1));
+        // k = 0 swaps the hundreds and tens digits, k = 1 the thousands and hundreds.
+        const int A = r.tempnumber7 == 0 ? a * 1000 + b * 100 + c * 10 + d : a * 1000 + c * 100 + b * 10 + d;
+        const int B = r.tempnumber7 == 0 ? a * 1000 + c * 100 + b * 10 + d : b * 1000 + a * 100 + c * 10 + d;
+        r.tempnumber1 = A;
+        r.tempnumber2 = B;
+
+        r.placed("boodskap")
+            .set_label_text((r.taal == 0 ? "Watter een is meer " : "Which one is more ") + std::to_string(A) +
+                            (r.taal == 0 ? " of " : " or ") + std::to_string(B));
+        const std::string words_a = ConvertNumberToString10000(r, A);
+        const std::string words_b = ConvertNumberToString10000(r, B);
+        r.santwoord = A > B ? words_a : words_b;
+
+        Element& ut1 = r.placed("utnumber1");
+        Element& ut2 = r.placed("utnumber2");
+        r.numbers1 = {ut1.handle(), ut2.handle()};
+        ut2.set_label_text(words_a);
+        ut1.set_label_text(words_b);
+        cycle_.attach();
+        r.stage().touch();
+    }
+
+private:
+    AppRoot& root_;
+    AnswerCycle cycle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_bigger_number(const ScreenRow& row, AppRoot& root) {
+    return std::make_unique<BiggerNumber>(row, root);
+}
 
 }  // namespace tapsums

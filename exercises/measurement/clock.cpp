@@ -1,8 +1,77 @@
+// Reading the clock: the face shows a time on the quarter hour (one minute hand and one
+// hour hand shown), and three tiles offer it in words with the time a quarter hour later
+// and the time an hour later.
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
+#include "exercises/measurement/words.h"
 
 namespace tapsums {
 
-// Not built yet: its screens show their chrome only.
-std::unique_ptr<Exercise> make_clock(const ScreenRow&, AppRoot&) { return nullptr; }
+namespace {
+
+class Clock : public Exercise {
+public:
+    Clock(const ScreenRow& row, AppRoot& root)
+        : root_(root), cycle_(root, CycleVariant::ClockTile, row.instance + "numberclick", [this] { generate(); }) {}
+
+    void generate() override {
+        AppRoot& r = root_;
+        // Every hand hidden and back at the rotation it had when the screen was entered.
+        for (std::size_t k = 0; k < r.klokLangHand.size(); ++k)
+            if (Element* hand = r.klokLangHand[k].get()) {
+                hand->alpha = 0;
+                hand->rotation = float(r.klokLangHandRot[k]);
+            }
+        for (std::size_t k = 0; k < r.klokKortHand.size(); ++k)
+            if (Element* hand = r.klokKortHand[k].get()) {
+                hand->alpha = 0;
+                hand->rotation = float(r.klokKortHandRot[k]);
+            }
+        r.vraagsin = r.taal == 0 ? "Wat is die tyd op die horlosie?" : "What is the Time on the watch?";
+
+        const int q = int(r.rnd().draw(0, 3));
+        const int h = int(r.rnd().draw(0, 11));
+        r.tempnommer1 = q;
+        r.tempnommer2 = h;
+        Element* minute = r.klokLangHand[std::size_t(q)].get();
+        Element* hour = r.klokKortHand[std::size_t(h)].get();
+        minute->alpha = 1;
+        hour->alpha = 1;
+        // Past the half hour the hour hand stands on its way to the next hour.
+        if (q >= 2) hour->rotation = float(r.klokKortHandRot[std::size_t(h)] + 15);
+        r.placed("boodskap").set_label_text(r.vraagsin);
+
+        // A quarter hour later: quarter to h is followed by h + 1 o'clock; an hour later
+        // after eleven is twelve (hour 0). The right time is asked last, so that it stays
+        // in the converter's register.
+        const std::string next_quarter = q < 3 ? ConvertNumberToTime(r, q + 1, h) : ConvertNumberToTime(r, 0, (h + 1) % 12);
+        const std::string next_hour = ConvertNumberToTime(r, q, (h + 1) % 12);
+        const std::string right = ConvertNumberToTime(r, q, h);
+
+        r.tempnommer4 = double(r.rnd().draw(0, 2));
+        const std::string* texts[3][3] = {{&next_quarter, &right, &next_hour},
+                                          {&right, &next_quarter, &next_hour},
+                                          {&next_hour, &next_quarter, &right}};
+        const auto& row = texts[int(r.tempnommer4)];
+        Element& t1 = r.placed("tnumber1");
+        Element& t2 = r.placed("tnumber2");
+        Element& t3 = r.placed("tnumber3");
+        t1.set_label_text(*row[0]);
+        t2.set_label_text(*row[1]);
+        t3.set_label_text(*row[2]);
+        r.santwoord = right;
+        r.numbers1 = {t1.handle(), t2.handle(), t3.handle()};
+        cycle_.attach();
+        r.stage().touch();
+    }
+
+private:
+    AppRoot& root_;
+    AnswerCycle cycle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_clock(const ScreenRow& row, AppRoot& root) { return std::make_unique<Clock>(row, root); }
 
 }  // namespace tapsums

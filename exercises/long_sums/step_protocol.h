@@ -1,0 +1,76 @@
+// The guided-step protocol that the long multiplication and the long division share: the
+// three answer tiles and their tile sets, the judging of a tap with its overlays and
+// delays, the counter, and reading and writing the work sheet's text cells.
+//
+// A sum lives in its sheet: a step reads the digits it works with back from the cells (an
+// empty cell reads as 0) and the previous step's answer from `santwoord`.
+//
+// Every delay here is a screen delay, so none acts after the screen has been left.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/app_root.h"
+
+namespace tapsums::long_sums {
+
+constexpr std::int64_t kRightMs = 2000;
+constexpr std::int64_t kWrongMs = 1000;
+constexpr std::int64_t kPauseMs = 10000;
+
+// A cell's alpha says its state.
+constexpr float kHidden = 0, kDim = 0.25f, kActive = 1;
+
+// The right answer R and two wrong values.
+enum class TileSet {
+    MinusOnePlusTwo,  // R - 1, R + 2: products, column sums, every division step
+    PlusOneZero,      // R + 1, 0: the carries of the partial products
+    PlusOnePlusTwo,   // R + 1, R + 2: the carries of the column sum
+};
+
+// Sets `santwoord` to R, draws the arrangement k (0, 1 or 2), writes the tile set onto
+// `snumber1`..`snumber3` so that R stands on tile k + 1, and lists the tiles in
+// `numbers1`. Returns k.
+int deal_tiles(AppRoot& r, long long right, TileSet set);
+
+// Attaches the step's handler, under its name, to every tile of `numbers1`.
+void attach(AppRoot& r, const std::string& handler, std::function<void(Element&)> fn);
+void detach(AppRoot& r, const std::string& handler);
+
+// A tap on one of the step's tiles. The tile of `numbers1` that shows the tapped text is
+// right when that text is `santwoord`.
+// Right: `handler` comes off the tiles, `at_once` runs, `correct` covers the tapped tile;
+// 2000 ms later it is hidden, `number` grows by 1 if `counts`, the counter shows `number`
+// and `then` runs. Wrong: `incorrect` covers the tapped tile for 1000 ms.
+void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts, const std::function<void()>& at_once,
+           std::function<void()> then);
+
+// The message line and the hint, in the language `taal` picks.
+void say(AppRoot& r, const std::string& af, const std::string& en);
+void hint(AppRoot& r, const std::string& af, const std::string& en);
+
+void scroll_to(AppRoot& r, float y);
+
+// The previous step's right answer, as a whole number.
+long long previous_answer(const AppRoot& r);
+
+// Cells of the work sheet.
+Element& cell(const std::vector<Handle>& list, std::size_t k);
+void write(Element& c, const std::string& text);
+void write(Element& c, const std::string& text, float alpha);
+void write(Element& c, long long v);
+void write(Element& c, long long v, float alpha);
+const std::string& text_of(const Element& c);
+// A cell's whole-number value; an empty cell is 0.
+long long value(const Element& c);
+// Two cells' texts side by side, read as one whole number ("0" and "5" read 5).
+long long joined(const Element& high, const Element& low);
+std::string dec(long long v);
+
+// `v` div `d` as the steps work it out: 0 when v < d, else (v - v mod d) / d.
+long long times_in(long long v, long long d);
+
+}  // namespace tapsums::long_sums
