@@ -1,8 +1,71 @@
+// A length in one unit (mm, cm or m) to be written in another. One tile shows the right
+// value in the target unit, the other a value in the same unit 10 or 100 times off. The
+// right tile is tnumber1 when the target is millimetres and tnumber2 otherwise.
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
+#include "exercises/measurement/units.h"
 
 namespace tapsums {
 
-// Not built yet: its screens show their chrome only.
-std::unique_ptr<Exercise> make_length_conversion(const ScreenRow&, AppRoot&) { return nullptr; }
+namespace {
+
+constexpr const char* kEndings[] = {" in mm", " in cm", " in m"};
+
+// The wrong tile's divisor of L, by source and target unit code (same units never occur).
+constexpr int kWrongDivisor[3][3] = {
+    // target:  mm   cm    m
+    {0, 1000, 100},  // from mm
+    {100, 0, 10},    // from cm
+    {10, 1, 0},      // from m
+};
+
+class LengthConversion : public Exercise {
+public:
+    LengthConversion(const ScreenRow& row, AppRoot& root)
+        : root_(root), cycle_(root, CycleVariant::Plain, row.instance + "numberclick", [this] { generate(); }) {}
+
+    void generate() override {
+        AppRoot& r = root_;
+        r.tempnommer1 = double(r.rnd().draw(1, r.maxinteger));
+        do {
+            r.tempnommer3 = double(r.rnd().draw(0, 2));
+            r.tempnommer4 = double(r.rnd().draw(0, 2));
+        } while (r.tempnommer3 == r.tempnommer4);
+        do {
+            r.tempnommer4 = double(r.rnd().draw(0, 2));
+        } while (r.tempnommer3 == r.tempnommer4);
+        const double L = r.tempnommer1;
+        const auto target = std::size_t(r.tempnommer3);
+        const auto source = std::size_t(r.tempnommer4);
+
+        r.leidraadstring = std::string(r.taal == 0 ? "Wat is " : "What is ") + written_in(L, kLengthUnits[source]) +
+                           kEndings[target];
+        r.placed("boodskap").set_label_text(r.leidraadstring);
+
+        const std::string right = written_in(L, kLengthUnits[target]);
+        const std::string wrong =
+            shortest_decimal(L / double(kWrongDivisor[source][target])) + kLengthUnits[target].text;
+        const bool right_first = target == 0;
+        Element& tile1 = r.placed("tnumber1");
+        Element& tile2 = r.placed("tnumber2");
+        tile1.set_label_text(right_first ? right : wrong);
+        tile2.set_label_text(right_first ? wrong : right);
+        r.santwoord = right;
+
+        r.numbers1 = {tile1.handle(), tile2.handle()};
+        cycle_.attach();
+        r.stage().touch();
+    }
+
+private:
+    AppRoot& root_;
+    AnswerCycle cycle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_length_conversion(const ScreenRow& row, AppRoot& root) {
+    return std::make_unique<LengthConversion>(row, root);
+}
 
 }  // namespace tapsums

@@ -1,9 +1,73 @@
+// Which of two quantities is bigger: two lengths ("What is longer?") or two masses ("What
+// is heavier?"), each tile in a unit drawn for it alone. The right tile is decided by the
+// quantities in the base unit, never by the printed numbers.
+#include <span>
+
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
+#include "exercises/measurement/units.h"
 
 namespace tapsums {
 
-// Not built yet: its screens show their chrome only.
-std::unique_ptr<Exercise> make_longer(const ScreenRow&, AppRoot&) { return nullptr; }
-std::unique_ptr<Exercise> make_heavier(const ScreenRow&, AppRoot&) { return nullptr; }
+namespace {
+
+struct QuantityKind {
+    const char* tile1;
+    const char* tile2;
+    std::span<const Unit> units;  // indexed by the drawn unit code
+    const char* question_af;
+    const char* question_en;
+};
+
+const QuantityKind kLonger{"tnumber1", "tnumber2", kLengthUnits, "Wat is langer?", "What is longer?"};
+const QuantityKind kHeavier{"number1", "number2", kMassUnits, "Wat is swaarder?", "What is heavier?"};
+
+class QuantityComparison : public Exercise {
+public:
+    QuantityComparison(const ScreenRow& row, AppRoot& root, const QuantityKind& kind)
+        : root_(root), kind_(kind), cycle_(root, CycleVariant::Plain, row.instance + "numberclick", [this] {
+              generate();
+          }) {}
+
+    void generate() override {
+        AppRoot& r = root_;
+        do {
+            r.tempnommer1 = double(r.rnd().draw(1, r.maxinteger));
+            r.tempnommer2 = double(r.rnd().draw(1, r.maxinteger));
+        } while (r.tempnommer1 == r.tempnommer2);
+        const long long last_code = static_cast<long long>(kind_.units.size()) - 1;
+        r.tempnommer3 = double(r.rnd().draw(0, last_code));  // unit of the bigger quantity
+        r.tempnommer4 = double(r.rnd().draw(0, last_code));  // unit of the smaller one
+
+        const bool first_bigger = r.tempnommer1 > r.tempnommer2;
+        const Unit& unit1 = kind_.units[std::size_t(first_bigger ? r.tempnommer3 : r.tempnommer4)];
+        const Unit& unit2 = kind_.units[std::size_t(first_bigger ? r.tempnommer4 : r.tempnommer3)];
+        Element& tile1 = r.placed(kind_.tile1);
+        Element& tile2 = r.placed(kind_.tile2);
+        tile1.set_label_text(written_in(r.tempnommer1, unit1));
+        tile2.set_label_text(written_in(r.tempnommer2, unit2));
+        r.santwoord = (first_bigger ? tile1 : tile2).label_text();
+        r.placed("boodskap").set_label_text(r.taal == 0 ? kind_.question_af : kind_.question_en);
+
+        r.numbers1 = {tile1.handle(), tile2.handle()};
+        cycle_.attach();
+        r.stage().touch();
+    }
+
+private:
+    AppRoot& root_;
+    const QuantityKind& kind_;
+    AnswerCycle cycle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_longer(const ScreenRow& row, AppRoot& root) {
+    return std::make_unique<QuantityComparison>(row, root, kLonger);
+}
+
+std::unique_ptr<Exercise> make_heavier(const ScreenRow& row, AppRoot& root) {
+    return std::make_unique<QuantityComparison>(row, root, kHeavier);
+}
 
 }  // namespace tapsums

@@ -1,8 +1,74 @@
+// Which relation symbol makes a statement of two whole numbers true: the statement stands
+// on three display boxes ("9", "??", "4"), the symbols ">", "<" and "=" on three tiles.
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
+#include "shell/app_root.h"
 
 namespace tapsums {
 
-// Not built yet: its screens show their chrome only.
-std::unique_ptr<Exercise> make_relation_symbol(const ScreenRow&, AppRoot&) { return nullptr; }
+namespace {
+
+// By relation code: whether each side shows the greater number, and the true symbol.
+struct Relation {
+    bool left_greater;
+    bool right_greater;
+    const char* symbol;
+};
+constexpr Relation kRelations[] = {{true, true, "="}, {true, false, ">"}, {false, true, "<"}};
+
+// By layout code: the symbols on snumber1, snumber2, snumber3.
+constexpr const char* kLayouts[][3] = {{">", "<", "="}, {"=", "<", ">"}, {"<", "=", ">"}};
+
+constexpr const char* kTiles[] = {"snumber1", "snumber2", "snumber3"};
+
+class RelationSymbol : public Exercise {
+public:
+    RelationSymbol(const ScreenRow& row, AppRoot& root)
+        : root_(root), cycle_(root, CycleVariant::Plain, row.instance + "numberclick", [this] { generate(); }) {}
+
+    void generate() override {
+        AppRoot& r = root_;
+        do {
+            r.tempnommer1 = double(r.rnd().draw(2, 10));
+            r.tempnommer2 = double(r.rnd().draw(2, 10));
+        } while (!(r.tempnommer1 > r.tempnommer2));
+        const std::string greater = shortest_decimal(r.tempnommer1);
+        const std::string smaller = shortest_decimal(r.tempnommer2);
+
+        r.vraagsin = r.taal == 0 ? "Watter simbool onder sal die volgende verhouding bo korrek maak?"
+                                 : "Which symbol below wil make the above statement correct?";
+        r.leidraadstring = r.taal == 0 ? "Watter getal is groter?" : "Which number is bigger?";
+
+        r.tempnumber3 = double(r.rnd().draw(0, 2));
+        const Relation& rel = kRelations[std::size_t(r.tempnumber3)];
+        r.placed("snumber4").set_label_text(rel.left_greater ? greater : smaller);
+        r.placed("snumber5").set_label_text("??");
+        r.placed("snumber6").set_label_text(rel.right_greater ? greater : smaller);
+
+        r.tempnumber2 = double(r.rnd().draw(0, 2));
+        const auto& layout = kLayouts[std::size_t(r.tempnumber2)];
+        r.numbers1.clear();
+        for (std::size_t k = 0; k < 3; ++k) {
+            Element& tile = r.placed(kTiles[k]);
+            tile.set_label_text(layout[k]);
+            r.numbers1.push_back(tile.handle());
+        }
+        r.santwoord = std::string(rel.symbol);
+        r.placed("boodskap").set_label_text(r.vraagsin);
+
+        cycle_.attach();
+        r.stage().touch();
+    }
+
+private:
+    AppRoot& root_;
+    AnswerCycle cycle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_relation_symbol(const ScreenRow& row, AppRoot& root) {
+    return std::make_unique<RelationSymbol>(row, root);
+}
 
 }  // namespace tapsums

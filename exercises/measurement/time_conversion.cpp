@@ -1,8 +1,100 @@
+// Minutes to hours (answered by a duration in words) or a duration in words to minutes
+// (answered by a number, which the tile's digits match by value). Every text comes from
+// the fixed tables below.
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
+#include "shell/app_root.h"
 
 namespace tapsums {
 
-// Not built yet: its screens show their chrome only.
-std::unique_ptr<Exercise> make_time_conversion(const ScreenRow&, AppRoot&) { return nullptr; }
+namespace {
+
+struct Words {
+    const char* af;
+    const char* en;
+    const char* in(int taal) const { return taal == 0 ? af : en; }
+};
+
+// Minutes to hours, by case 1..6: the right words, then the wrong words for coin 0 and 1.
+struct ToHours {
+    int minutes;
+    Words right, wrong0, wrong1;
+};
+const ToHours kToHours[] = {
+    {60, {"Een uur", "One Hour"}, {"Drie Kwart uur", "Three Quarter Hour"}, {"Halfuur", "Half Hour"}},
+    {120, {"Twee uur", "Two hours"}, {"Een en 'n Halwe uur", "One and a half Hour"}, {"Een uur", "One Hour"}},
+    {30, {"Half uur", "Half Hour"}, {"Kwart uur", "Quarter Hour"}, {"DrieKwart uur", "Three Quarter Hour"}},
+    {45, {"DrieKwart uur", "Three Quarter Hour"}, {"Half uur", "Half Hour"}, {"Kwart uur", "Quarter Hour"}},
+    {15, {"Kwart uur", "Quarter Hour"}, {"Half uur", "Half hour"}, {"DrieKwart uur", "Three Quarter Hour"}},
+    {90, {"Een en 'n Halwe uur", "One and a half hour"}, {"Half uur", "Half Hour"}, {"Twee ure ", "Two Hours "}},
+};
+
+// Hours to minutes, by case 1..6: the words in the question, then the wrong tile texts
+// for coin 0 and 1 (the same in both languages).
+struct ToMinutes {
+    int minutes;
+    Words words;
+    const char* wrong0;
+    const char* wrong1;
+};
+const ToMinutes kToMinutes[] = {
+    {60, {"Een uur", "One Hour"}, "45", "30"},
+    {120, {"'n Twee uur", "Two Hours"}, "90", "60"},
+    {30, {"'n Half uur", "a Half hour"}, "15", "45"},
+    {45, {"'n DrieKwart uur", "a Three Quarter hour"}, "30", "15"},
+    {15, {"'n Kwart uur", "a Quarter Hour"}, "30", "45"},
+    {90, {"Een en 'n Halwe uur", "One and a half hour"}, "30", "120 "},
+};
+
+class TimeConversion : public Exercise {
+public:
+    TimeConversion(const ScreenRow& row, AppRoot& root)
+        : root_(root), cycle_(root, CycleVariant::Plain, row.instance + "numberclick", [this] { generate(); }) {}
+
+    void generate() override {
+        AppRoot& r = root_;
+        r.tempnommer3 = double(r.rnd().draw(0, 1));  // direction
+        r.tempnommer1 = double(r.rnd().draw(1, 5));  // case
+        r.tempnommer2 = double(r.rnd().draw(0, 1));  // tile coin
+        const auto c = std::size_t(r.tempnommer1) - 1;
+        const bool coin1 = r.tempnommer2 == 1;
+        Element& tile1 = r.placed("tnumber1");
+        Element& tile2 = r.placed("tnumber2");
+
+        if (r.tempnommer3 == 0) {
+            const ToHours& row = kToHours[c];
+            const std::string right = row.right.in(r.taal);
+            tile1.set_label_text(coin1 ? row.wrong1.in(r.taal) : right);
+            tile2.set_label_text(coin1 ? right : row.wrong0.in(r.taal));
+            r.santwoord = right;
+            r.tempstring4 = std::to_string(row.minutes);
+            r.placed("boodskap").set_label_text((r.taal == 0 ? "Wat is " : "What is ") + r.tempstring4 +
+                                                (r.taal == 0 ? " Minute in ure " : " Minutes in Hours? "));
+        } else {
+            const ToMinutes& row = kToMinutes[c];
+            const std::string right = std::to_string(row.minutes);
+            tile1.set_label_text(coin1 ? right : row.wrong0);
+            tile2.set_label_text(coin1 ? row.wrong1 : right);
+            r.santwoord = double(row.minutes);
+            r.tempstring4 = row.words.in(r.taal);
+            r.placed("boodskap").set_label_text((r.taal == 0 ? "Hoeveel is " : "How much is ") + r.tempstring4 +
+                                                (r.taal == 0 ? " in Minute? " : " in Minutes?"));
+        }
+
+        r.numbers1 = {tile1.handle(), tile2.handle()};
+        cycle_.attach();
+        r.stage().touch();
+    }
+
+private:
+    AppRoot& root_;
+    AnswerCycle cycle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_time_conversion(const ScreenRow& row, AppRoot& root) {
+    return std::make_unique<TimeConversion>(row, root);
+}
 
 }  // namespace tapsums
