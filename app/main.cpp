@@ -139,7 +139,15 @@ int main(int argc, char** argv) {
                 window_changed = true;
             } else if (e.type == net_event) {
                 net_posted = false;
-                trace.line("network change");
+                if (trace.enabled()) {
+                    std::string seen;
+                    if (auto list = network.list())
+                        for (const auto& i : *list)
+                            seen += " " + i.name + "/" + i.display_name + (i.active ? "/active" : "/inactive");
+                    else
+                        seen = " (no list)";
+                    trace.line("network change:" + seen);
+                }
                 network.notify_change();
             } else {
                 pointer.handle(e);

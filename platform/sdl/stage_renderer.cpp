@@ -118,6 +118,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art) : r_(render
         std::ostringstream data;
         data << in.rdbuf();
         Svg svg{data.str(), 0, 0};
+        if (svg.data.find("<svg") == std::string::npos) throw ArtError(shown + ": not an SVG picture");
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data.data(), int(svg.data.size()));
         SurfacePtr s(rw ? IMG_LoadSVG_RW(rw) : nullptr);
         if (rw) SDL_RWclose(rw);

@@ -202,6 +202,23 @@ TEST(Buttons, WorkSheetExitSwitchesDraggingOffBeforeLeaving) {
     }
 }
 
+TEST(Buttons, HelpWritesTheHintInPlaceOfTheQuestion) {
+    struct Case {
+        const char* screen;
+        const char* element;
+    };
+    for (auto c : {Case{"Vraag3", "boodskap"}, Case{"Optel1", "langboodskap"}, Case{"Maal2", "langboodskap"}}) {
+        Harness h(no_exercises());
+        h.enter(c.screen);
+        if (Element* e = h.app.find(c.element)) e->set_label_text("the question");
+        h.root().leidraadstring = "the hint";
+        h.tap("helpmy");
+        EXPECT_EQ(h.text(c.element), "the hint") << c.screen;
+        h.tap("helpmy");
+        EXPECT_EQ(h.text(c.element), "the hint") << c.screen;
+    }
+}
+
 TEST(Buttons, HelpOnTheQuestionFieldClearsASelectionPastTheHint) {
     Harness h(no_exercises());
     h.enter("Woord1");

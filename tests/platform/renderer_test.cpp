@@ -1,0 +1,409 @@
+// The stage renderer, read back pixel by pixel from a software-rendered surface.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/snapshot.h"
+#include "platform/sdl/stage_renderer.h"
+#include "support/harness.h"
+
+namespace tapsums {
+namespace {
+
+using sdl::SurfacePtr;
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Rgb& c) {
+    return o << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+Rgb pixel(const SDL_Surface* s, int x, int y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    const std::uint32_t v = row[x];
+    return {int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)};
+}
+
+Rgb rgb(Colour c) { return {c.r, c.g, c.b}; }
+const Rgb kBackground = rgb(sdl::kStageBackground);
+
+// A bare stage and ad stand-in to draw.
+struct Scene {
+    Scheduler sched;
+    LocalAds ads{sched, [](const std::string&) {}};
+    Stage stage;
+
+    Element& add(std::unique_ptr<Element> e) { return stage.screen_layer().add_child(std::move(e)); }
+    SurfacePtr render(float scale = 1) { return render_stage_surface(stage, ads, test::art(), scale); }
+};
+
+std::unique_ptr<Element> picture(const std::string& kind, float x, float y, float w, float h) {
+    auto e = std::make_unique<Element>("pic", "picture");
+    e->x = x, e->y = y, e->w = w, e->h = h;
+    e->picture.emplace();
+    e->picture->kind = kind;
+    return e;
+}
+
+std::unique_ptr<Element> box(float x, float y, float w, float h, Colour fill) {
+    auto e = std::make_unique<Element>("box", "box");
+    e->x = x, e->y = y, e->w = w, e->h = h;
+    e->look.fill = fill;
+    return e;
+}
+
+// `next` is drawn in two greens with a white arrow: a flat tint must paint all three the
+// tint's colour exactly, which multiplying the art by the colour would not.
+TEST(Renderer, TintPaintsEveryOpaquePixelExactlyTheTintColour) {
+    Scene s;
+    const Colour tint{200, 30, 60, 255};
+    auto& p = s.add(picture("next", 100, 100, 120, 120));
+    auto untinted = s.render();
+    const Rgb arrow = pixel(untinted.get(), 160, 160), ring = pixel(untinted.get(), 160, 108),
+              disc = pixel(untinted.get(), 160, 125);
+    ASSERT_NE(arrow, ring);  // the art really has several colours
+    ASSERT_NE(ring, disc);
+
+    p.picture->tint = tint;
+    auto tinted = s.render();
+    for (auto [x, y] : {std::pair{160, 160}, {160, 108}, {160, 125}, {120, 160}, {200, 160}})
+        EXPECT_EQ(pixel(tinted.get(), x, y), rgb(tint)) << "at " << x << "," << y;
+    EXPECT_EQ(pixel(tinted.get(), 90, 90), kBackground);  // outside the picture
+    EXPECT_EQ(pixel(tinted.get(), 103, 103), kBackground);  // a transparent corner stays clear
+}
+
+TEST(Renderer, AlphaMultipliesDownTheTreeOverATint) {
+    Scene s;
+    const Colour tint{0, 0, 255, 255};
+    auto outer = std::make_unique<Element>("outer", "group");
+    outer->alpha = 0.5f;
+    auto inner = std::make_unique<Element>("inner", "group");
+    inner->alpha = 0.5f;
+    auto half = picture("next", 0, 0, 120, 120);
+    half->picture->tint = tint;
+    auto quarter = picture("next", 200, 0, 120, 120);
+    quarter->picture->tint = tint;
+    inner->add_child(std::move(quarter));
+    outer->add_child(std::move(half));
+    outer->add_child(std::move(inner));
+    s.add(std::move(outer));
+    auto img = s.render();
+
+    auto mix = [&](float a) {
+        return Rgb{int(std::lround(kBackground.r * (1 - a))), int(std::lround(kBackground.g * (1 - a))),
+                   int(std::lround(kBackground.b * (1 - a) + 255 * a))};
+    };
+    auto near = [](Rgb got, Rgb want) {
+        return std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2;
+    };
+    EXPECT_PRED2(near, pixel(img.get(), 60, 60), mix(0.5f));
+    EXPECT_PRED2(near, pixel(img.get(), 260, 60), mix(0.25f));
+
+    // Alpha 0 hides an element and everything in it.
+    s.stage.screen_layer().children().front()->alpha = 0;
+    auto hidden = s.render();
+    EXPECT_EQ(pixel(hidden.get(), 60, 60), kBackground);
+    EXPECT_EQ(pixel(hidden.get(), 260, 60), kBackground);
+}
+
+int count_selection_pixels(const SDL_Surface* img, int x0, int y0, int x1, int y1, int* min_x = nullptr,
+                           int* max_x = nullptr) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (pixel(img, x, y) == rgb(sdl::kSelectionFill)) {
+                ++n;
+                if (min_x) *min_x = std::min(*min_x, x);
+                if (max_x) *max_x = std::max(*max_x, x);
+            }
+    return n;
+}
+
+TEST(Renderer, SelectionIsHighlightedOnlyWhileTheFieldHasFocus) {
+    Scene s;
+    TextFormat f;
+    f.size = 40;
+    auto field = make_text_field("pagetext", f);
+    field->x = 40, field->y = 100, field->w = 400, field->h = 60;
+    field->text->text = "8888";
+    field->text->selectable = true;
+    field->text->sel_begin = 2;
+    field->text->sel_end = 4;
+    auto& t = s.add(std::move(field));
+
+    auto unfocused = s.render();
+    EXPECT_EQ(count_selection_pixels(unfocused.get(), 0, 0, 480, 800), 0);
+
+    s.stage.set_focus(&t);
+    auto focused = s.render();
+    int min_x = 480, max_x = 0;
+    const int n = count_selection_pixels(focused.get(), 0, 0, 480, 800, &min_x, &max_x);
+    EXPECT_GT(n, 500);  // a solid block, not a hairline
+    EXPECT_EQ(count_selection_pixels(focused.get(), 0, 0, 480, 95), 0);    // nothing above the field
+    EXPECT_EQ(count_selection_pixels(focused.get(), 0, 165, 480, 800), 0);  // nor below
+    // Covers the last two of four equal digits: it starts right of the field's middle
+    // part and ends near the text's end.
+    const int digit = (max_x - min_x) / 2;
+    EXPECT_GT(min_x, 40 + digit);
+    EXPECT_LT(max_x, 40 + 5 * digit);
+
+    // Moving the focus elsewhere takes the highlight away.
+    s.stage.set_focus(nullptr);
+    auto after = s.render();
+    EXPECT_EQ(count_selection_pixels(after.get(), 0, 0, 480, 800), 0);
+}
+
+TEST(Renderer, ScrollPaneShowsItsContentMovedUpAndClippedToItsRect) {
+    Scene s;
+    auto pane = std::make_unique<Element>("pane", "scroll");
+    pane->x = 100, pane->y = 200, pane->w = 200, pane->h = 100;
+    auto content = std::make_unique<Element>("content", "group");
+    content->w = 200, content->h = 300;
+    content->add_child(box(0, 0, 200, 100, {255, 0, 0, 255}));
+    content->add_child(box(0, 100, 200, 100, {0, 160, 0, 255}));
+    content->add_child(box(0, 200, 200, 100, {0, 0, 255, 255}));
+    pane->set_scroll_content(std::move(content));
+    auto& p = s.add(std::move(pane));
+
+    auto top = s.render();
+    EXPECT_EQ(pixel(top.get(), 200, 250), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixel(top.get(), 200, 305), kBackground);  // green would be here, outside the pane
+    EXPECT_EQ(pixel(top.get(), 200, 450), kBackground);
+
+    p.scroll->scroll_y = 100;
+    auto moved = s.render();
+    EXPECT_EQ(pixel(moved.get(), 200, 200), (Rgb{0, 160, 0}));  // first row of the pane
+    EXPECT_EQ(pixel(moved.get(), 200, 299), (Rgb{0, 160, 0}));  // last row of the pane
+    EXPECT_EQ(pixel(moved.get(), 200, 150), kBackground);        // red, scrolled away above
+    EXPECT_EQ(pixel(moved.get(), 200, 300), kBackground);        // blue, clipped below
+    EXPECT_EQ(pixel(moved.get(), 99, 250), kBackground);
+    EXPECT_EQ(pixel(moved.get(), 300, 250), kBackground);
+}
+
+TEST(Renderer, RoundedBoxKeepsItsCornersClearAndItsBorder) {
+    Scene s;
+    auto b = box(100, 100, 200, 100, {255, 255, 255, 255});
+    b->look.border = Colour{46, 111, 208, 255};
+    b->look.border_width = 4;
+    b->look.radius = 20;
+    s.add(std::move(b));
+    auto img = s.render();
+    EXPECT_EQ(pixel(img.get(), 101, 101), kBackground);           // outside the rounded corner
+    EXPECT_EQ(pixel(img.get(), 200, 101), (Rgb{46, 111, 208}));   // top border
+    EXPECT_EQ(pixel(img.get(), 200, 150), (Rgb{255, 255, 255}));  // fill
+}
+
+TEST(Renderer, ScaledOutputRasterisesAtTheOutputResolution) {
+    Scene s;
+    TextFormat f;
+    f.size = 30;
+    f.colour = {0, 0, 0, 255};
+    auto t = make_text_field("t", f);
+    t->x = 10, t->y = 10, t->w = 200, t->h = 40;
+    t->text->text = "l";  // one upright stroke
+    s.add(std::move(t));
+    // The stroke's solid black core is about twice as wide at scale 2: it was rendered at
+    // 60 px, not stretched from 30 px (which would leave it blurred or blocky).
+    auto count_dark = [](const SDL_Surface* img, int y) {
+        int n = 0;
+        for (int x = 0; x < img->w; ++x) n += pixel(img, x, y).r < 60;
+        return n;
+    };
+    auto one = s.render(1), two = s.render(2);
+    const int at1 = count_dark(one.get(), 32), at2 = count_dark(two.get(), 64);
+    EXPECT_GE(at1, 1);
+    EXPECT_GE(at2, 2 * at1 - 1);
+    EXPECT_LE(at2, 2 * at1 + 2);
+}
+
+// The columns and rows where a text field's ink (dark pixels) lies.
+struct Ink {
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    std::vector<bool> rows;
+};
+Ink ink(const SDL_Surface* img, int x0, int y0, int x1, int y1) {
+    Ink k;
+    k.rows.assign(std::size_t(img->h), false);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (pixel(img, x, y).r < 100) {
+                k.left = std::min(k.left, x), k.right = std::max(k.right, x);
+                k.top = std::min(k.top, y), k.bottom = std::max(k.bottom, y);
+                k.rows[std::size_t(y)] = true;
+            }
+    return k;
+}
+int bands(const Ink& k) {
+    int n = 0;
+    for (std::size_t y = 1; y < k.rows.size(); ++y) n += k.rows[y] && !k.rows[y - 1];
+    return n;
+}
+
+std::unique_ptr<Element> text_field(const std::string& text, float x, float y, float w, float h, Align a,
+                                    VAlign v) {
+    TextFormat f;
+    f.size = 30;
+    f.colour = {0, 0, 0, 255};
+    f.align = a;
+    f.valign = v;
+    auto t = make_text_field("t", f);
+    t->x = x, t->y = y, t->w = w, t->h = h;
+    t->text->text = text;
+    return t;
+}
+
+TEST(Renderer, TextSitsWhereItsAlignmentsPutIt) {
+    const int fx = 40, fy = 100, fw = 400, fh = 200;
+    struct Case {
+        Align a;
+        VAlign v;
+    } cases[] = {{Align::Left, VAlign::Top},     {Align::Center, VAlign::Middle}, {Align::Right, VAlign::Bottom},
+                 {Align::Right, VAlign::Top},    {Align::Left, VAlign::Bottom}};
+    for (const auto& c : cases) {
+        Scene s;
+        s.add(text_field("Hgg", fx, fy, fw, fh, c.a, c.v));  // capital and descender
+        auto img = s.render();
+        const Ink k = ink(img.get(), 0, 0, 480, 800);
+        ASSERT_GE(k.right, 0);
+        const int slack_l = k.left - fx, slack_r = fx + fw - 1 - k.right;
+        const int slack_t = k.top - fy, slack_b = fy + fh - 1 - k.bottom;
+        SCOPED_TRACE(testing::Message() << "align " << int(c.a) << " valign " << int(c.v));
+        if (c.a == Align::Left) {
+            EXPECT_LE(slack_l, 4);
+        }
+        if (c.a == Align::Right) {
+            EXPECT_LE(slack_r, 4);
+        }
+        if (c.a == Align::Center) {
+            EXPECT_LE(std::abs(slack_l - slack_r), 2);
+        }
+        if (c.v == VAlign::Top) {
+            EXPECT_LE(slack_t, 12);
+        }
+        if (c.v == VAlign::Bottom) {
+            EXPECT_LE(slack_b, 12);
+        }
+        if (c.v == VAlign::Middle) {
+            EXPECT_LE(std::abs(slack_t - slack_b), 3);
+        }
+        EXPECT_GE(std::min({slack_l, slack_r, slack_t, slack_b}), 0) << "ink outside the field";
+    }
+}
+
+TEST(Renderer, LineBreaksWordWrapAndAutoSize) {
+    auto lines_of = [](std::unique_ptr<Element> t) {
+        Scene s;
+        s.add(std::move(t));
+        auto img = s.render();
+        return ink(img.get(), 0, 0, 480, 800);
+    };
+    // One line; an explicit break makes two.
+    EXPECT_EQ(bands(lines_of(text_field("HH HH", 20, 100, 200, 200, Align::Left, VAlign::Top))), 1);
+    EXPECT_EQ(bands(lines_of(text_field("HH\nHH", 20, 100, 200, 200, Align::Left, VAlign::Top))), 2);
+
+    // Word wrap breaks between words to stay inside the field's width.
+    auto wrapped = text_field("HHHH HHHH HHHH", 20, 100, 150, 300, Align::Left, VAlign::Top);
+    wrapped->text->word_wrap = true;
+    const Ink w = lines_of(std::move(wrapped));
+    EXPECT_EQ(bands(w), 3);
+    EXPECT_LE(w.right, 20 + 150);
+
+    // Without auto-size, centred text wider than the field overflows on both sides; with
+    // it, the field grows to the right from its left edge.
+    auto fixed = text_field("HHHHHHHHHH", 200, 100, 40, 50, Align::Center, VAlign::Top);
+    EXPECT_LT(lines_of(std::move(fixed)).left, 200);
+    auto grown = text_field("HHHHHHHHHH", 200, 100, 40, 50, Align::Center, VAlign::Top);
+    grown->text->auto_size = true;
+    const Ink g = lines_of(std::move(grown));
+    EXPECT_GE(g.left, 200);
+    EXPECT_LE(g.left, 204);
+    EXPECT_GT(g.right, 300);
+}
+
+TEST(Renderer, DrawnStateChangesWithWhatIsDrawnOnly) {
+    Scene s;
+    auto& t = s.add(text_field("12", 20, 20, 200, 60, Align::Left, VAlign::Top));
+    t.text->selectable = true;
+    t.text->sel_end = 1;
+    const auto before = sdl::drawn_state(s.stage);
+    EXPECT_EQ(sdl::drawn_state(s.stage), before);
+    t.text->text = "13";  // changed without Stage::touch()
+    const auto text_changed = sdl::drawn_state(s.stage);
+    EXPECT_NE(text_changed, before);
+    s.stage.set_focus(&t);
+    EXPECT_NE(sdl::drawn_state(s.stage), text_changed);
+    t.listener_names();  // reading changes nothing
+    const auto focused = sdl::drawn_state(s.stage);
+    t.alpha = 0.5f;
+    EXPECT_NE(sdl::drawn_state(s.stage), focused);
+}
+
+TEST(Renderer, BannerAndFullscreenPlaceholdersFollowTheAdState) {
+    Scene s;
+    auto none = s.render();
+    s.ads.show_banner_bottom_centre();
+    auto banner = s.render();
+    EXPECT_EQ(pixel(none.get(), 240, 752), kBackground);
+    EXPECT_NE(pixel(banner.get(), 240, 752), kBackground);  // inside the 320 x 50 banner
+    EXPECT_EQ(pixel(banner.get(), 70, 775), kBackground);   // left of it
+    EXPECT_EQ(pixel(banner.get(), 240, 745), kBackground);  // above it
+
+    s.ads.load_fullscreen("unit", true);
+    s.sched.advance_by(LocalAds::kLoadMs);
+    ASSERT_EQ(s.ads.fullscreen(), LocalAds::Fullscreen::Shown);
+    auto full = s.render();
+    EXPECT_EQ(pixel(full.get(), 5, 5), rgb(sdl::kLetterbox));  // covers the whole stage
+}
+
+TEST(Renderer, APictureThatWillNotLoadNamesItsFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tapsums-broken-art-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive);
+    std::ofstream(dir / "pictures" / "next.svg") << "this is not a picture";
+    const Art broken = Art::load(dir);
+
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr r(SDL_CreateSoftwareRenderer(surface.get()));
+    try {
+        sdl::StageRenderer renderer(r.get(), broken);
+        ADD_FAILURE() << "a broken picture loaded";
+    } catch (const ArtError& e) {
+        EXPECT_NE(std::string(e.what()).find("assets/pictures/next.svg"), std::string::npos) << e.what();
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Renderer, AMissingFontNamesItsPackage) {
+    try {
+        sdl::Fonts fonts("/nonexistent/andika");
+        ADD_FAILURE() << "fonts found in a folder that does not exist";
+    } catch (const sdl::FontError& e) {
+        EXPECT_NE(std::string(e.what()).find("fonts-sil-andika"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/andika/Andika-Regular.ttf"), std::string::npos) << e.what();
+    }
+}
+
+TEST(Snapshot, WritesAPngOfTheStage) {
+    Scene s;
+    s.add(box(0, 0, 480, 800, {10, 20, 30, 255}));
+    const auto path = std::filesystem::temp_directory_path() / ("tapsums-shot-" + std::to_string(::getpid()) + ".png");
+    save_stage_png(s.stage, s.ads, test::art(), path.string(), 0.5f);
+    SurfacePtr back(IMG_Load(path.c_str()));
+    ASSERT_TRUE(back) << SDL_GetError();
+    EXPECT_EQ(back->w, 240);
+    EXPECT_EQ(back->h, 400);
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    EXPECT_EQ(pixel(argb.get(), 120, 200), (Rgb{10, 20, 30}));
+    std::filesystem::remove(path);
+    EXPECT_THROW(save_stage_png(s.stage, s.ads, test::art(), "/nonexistent-dir/x.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tapsums
