@@ -1,8 +1,95 @@
+// Shape-and-colour patterns: seven terms repeating three different shapes, each shape in
+// one colour, and three choice pictures below; the next term is always `pnumber2`, which
+// the layout puts in the middle, on the left or on the right. The pictures of a question
+// live in a fresh `holder` on the root, which the answer cycle removes.
+#include <array>
+
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
 
 namespace tapsums {
 
-// Not built yet: its screens show their chrome only.
-std::unique_ptr<Exercise> make_shape_patterns(const ScreenRow&, AppRoot&) { return nullptr; }
+namespace {
+
+const std::array<const char*, 6> kShapes = {"Square", "Triangle", "Rectangle1", "Heart", "Circle", "Diamond"};
+
+class ShapePatterns : public Exercise {
+public:
+    ShapePatterns(const ScreenRow& row, AppRoot& root)
+        : root_(root), cycle_(root, CycleVariant::ShapeTile, row.instance + "numberclick", [this] { generate(); }) {}
+
+    void generate() override {
+        AppRoot& r = root_;
+        auto holder = std::make_unique<Element>("holder", "holder");
+        r.holder = r.add_to_root(std::move(holder)).handle();
+
+        do {
+            r.tempnommer1 = double(r.rnd().draw(0, 5));
+            r.tempnommer2 = double(r.rnd().draw(0, 5));
+            r.tempnommer3 = double(r.rnd().draw(0, 5));
+        } while (r.tempnommer1 == r.tempnommer2 || r.tempnommer1 == r.tempnommer3 || r.tempnommer2 == r.tempnommer3);
+        const std::array<int, 3> kinds = {int(r.tempnommer1), int(r.tempnommer2), int(r.tempnommer3)};
+
+        r.vraagsin = r.taal == 0 ? "Kyk asseblief na die boonste patroon en kies die volgende simbool wat sal pas hieronder"
+                                 : "Please study the series above and choose the following symbol below which will fit ";
+        r.placed("boodskap").set_label_text(r.vraagsin);
+
+        std::array<double*, 3> colours = {&r.tempnumber1, &r.tempnumber2, &r.tempnumber3};
+        for (r.i = 1; r.i <= 7; ++r.i) {
+            const std::size_t of = std::size_t((r.i - 1) % 3);
+            r.tempshape = kinds[of];
+            const double gap = r.i <= 3 ? 0 : r.i <= 6 ? 30 : 60;
+            Element& pic = make_shape(kShapes[std::size_t(r.tempshape)]);
+            pic.x = float(r.startx + double(r.widthx) * r.i - r.divx + 5 * r.i + gap);
+            pic.y = float(r.starty + 50);
+            r.tempmc = pic.handle();
+            if (r.i <= 3) {
+                r.j = int(r.rnd().draw(0, 6));
+                *colours[of] = r.j;
+            }
+            tint(pic, int(*colours[of]));
+        }
+
+        std::array<Handle*, 3> choices = {&r.pnumber1, &r.pnumber2, &r.pnumber3};
+        for (std::size_t k = 0; k < 3; ++k) {
+            r.tempshape = kinds[k];
+            Element& pic = make_shape(kShapes[std::size_t(r.tempshape)], "pnumber" + std::to_string(k + 1));
+            pic.y = float(r.starty + 300);
+            tint(pic, int(*colours[k]));
+            *choices[k] = pic.handle();
+        }
+        r.numbers1 = {r.pnumber1, r.pnumber2, r.pnumber3};
+
+        r.tempnommer4 = double(r.rnd().draw(0, 2));
+        static constexpr float kX[3][3] = {{100, 250, 400}, {250, 150, 400}, {100, 400, 250}};
+        for (std::size_t k = 0; k < 3; ++k) (*choices[k])->x = kX[int(r.tempnommer4)][k];
+
+        r.antwoord1 = 1;
+        cycle_.attach();
+        r.stage().touch();
+    }
+
+private:
+    // A new shape picture in `holder`, `widthx` wide and as high as it is drawn.
+    Element& make_shape(const char* kind, const std::string& name = {}) {
+        auto pic = root_.art().build_symbol(kind, name.empty() ? kind : name);
+        pic->w = float(root_.widthx);
+        return root_.holder->add_child(std::move(pic));
+    }
+
+    void tint(Element& pic, int colour_index) {
+        root_.colorTrans.colour = root_.colorshapes[std::size_t(colour_index)];
+        root_.colorTrans.apply(pic);
+    }
+
+    AppRoot& root_;
+    AnswerCycle cycle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Exercise> make_shape_patterns(const ScreenRow& row, AppRoot& root) {
+    return std::make_unique<ShapePatterns>(row, root);
+}
 
 }  // namespace tapsums
