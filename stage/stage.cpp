@@ -51,6 +51,12 @@ bool contains(const Element& e, float ox, float oy, float px, float py) {
     return px >= ox && py >= oy && px < ox + e.w && py < oy + e.h;
 }
 
+bool contains_target(const Element& e, float ox, float oy, float px, float py) {
+    // A target smaller than a fingertip answers within kMinTarget around its centre.
+    const float gx = std::max(0.0f, kMinTarget - e.w) / 2, gy = std::max(0.0f, kMinTarget - e.h) / 2;
+    return px >= ox - gx && py >= oy - gy && px < ox + e.w + gx && py < oy + e.h + gy;
+}
+
 Element* Stage::hit(Element& e, float ox, float oy, float px, float py) {
     if (e.alpha <= 0) return nullptr;
     ox += e.x;
@@ -61,7 +67,7 @@ Element* Stage::hit(Element& e, float ox, float oy, float px, float py) {
     const auto& kids = e.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (auto* h = hit(**it, ox, oy, px, py)) return h;
-    if (e.has_listeners() && contains(e, ox, oy, px, py)) return &e;
+    if (e.has_listeners() && contains_target(e, ox, oy, px, py)) return &e;
     return nullptr;
 }
 

@@ -13,6 +13,7 @@ namespace tapsums {
 
 constexpr float kStageWidth = 480;
 constexpr float kStageHeight = 800;
+constexpr float kMinTarget = 56;  // the smallest tap target, in stage pixels
 
 class Stage {
 public:
@@ -68,5 +69,8 @@ private:
 };
 
 bool contains(const Element& e, float ox, float oy, float px, float py);
+// Like contains, but a listening element narrower or lower than kMinTarget answers in a
+// kMinTarget box centred on it.
+bool contains_target(const Element& e, float ox, float oy, float px, float py);
 
 }  // namespace tapsums

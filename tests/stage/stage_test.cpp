@@ -58,6 +58,20 @@ TEST(HitTest, TopmostWithListenerAndShownTakesTheTap) {
     EXPECT_EQ(low_taps, 1);
 }
 
+TEST(HitTest, ASmallTargetAnswersWithinAFingertipOfItsCentre) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    int taps = 0;
+    box(*placed, "shape", 100, 100, 40, 24).add_listener("t", [&](Element&) { ++taps; });
+    s.set_screen(std::move(placed));
+    s.tap_at(93, 120);   // 7 px left of it: inside the 56 px box (92..148)
+    s.tap_at(120, 87);   // above it: inside 84..140
+    EXPECT_EQ(taps, 2);
+    s.tap_at(91, 120);
+    s.tap_at(120, 141);
+    EXPECT_EQ(taps, 2);
+}
+
 TEST(HitTest, PressAndReleaseOnDifferentElementsIsNoTap) {
     Stage s;
     auto placed = std::make_unique<Element>("screen", "screen");
