@@ -14,15 +14,6 @@ std::vector<std::string> tiles(Harness& h) {
     return {h.text("snumber1"), h.text("snumber2"), h.text("snumber3")};
 }
 
-void answer_right(Harness& h) {
-    for (auto& t : h.root().numbers1)
-        if (answer_equals(h.root().santwoord, t->label_text())) {
-            h.tap(t->name);
-            h.wait(2000);
-            return;
-        }
-    FAIL() << "no tile shows the answer";
-}
 
 }  // namespace
 
@@ -184,11 +175,11 @@ TEST(OptelTabel, HintStaysAfterAWrongTapAndTheTilesKeepAnswering) {
 TEST(OptelTabel, LastAnswerOfTheTestSectionRequestsTheAdvertAndGoesToTheMenu) {
     Harness h;
     h.enter("Vraag23");
-    answer_right(h);
+    h.answer_right();
     ASSERT_EQ(h.root().current_screen(), "Vraag23");
     EXPECT_EQ(h.el("counterText").label_text(), "2");
     EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 0);
-    answer_right(h);
+    h.answer_right();
     EXPECT_EQ(h.root().current_screen(), "Keuse");
     EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 1);
     h.wait(LocalAds::kLoadMs);
@@ -198,13 +189,13 @@ TEST(OptelTabel, LastAnswerOfTheTestSectionRequestsTheAdvertAndGoesToTheMenu) {
 TEST(OptelTabel, SportsTableThenDailyTotalsEndTheWordSumsSection) {
     Harness h;
     h.enter("Woord12");
-    for (int q = 0; q < 3; ++q) answer_right(h);
+    for (int q = 0; q < 3; ++q) h.answer_right();
     ASSERT_EQ(h.root().current_screen(), "Woord13");
     EXPECT_EQ(h.el("counterOut").label_text(), "3");
-    for (int q = 0; q < 2; ++q) answer_right(h);
+    for (int q = 0; q < 2; ++q) h.answer_right();
     ASSERT_EQ(h.root().current_screen(), "Woord13");
     EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 0);
-    answer_right(h);
+    h.answer_right();
     EXPECT_EQ(h.root().current_screen(), "Keuse");
     EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 1);
     h.wait(LocalAds::kLoadMs);

@@ -12,16 +12,6 @@ std::vector<std::string> tiles(Harness& h) {
     return {h.text("snumber1"), h.text("snumber2"), h.text("snumber3")};
 }
 
-// Taps the first tile that shows the right answer and lets the correct overlay run out.
-void answer_right(Harness& h) {
-    for (auto& t : h.root().numbers1)
-        if (answer_equals(h.root().santwoord, t->label_text())) {
-            h.tap(t->name);
-            h.wait(2000);
-            return;
-        }
-    FAIL() << "no tile shows the answer";
-}
 
 }  // namespace
 
@@ -89,7 +79,7 @@ TEST(Money, AfrikaansStoriesAndHints) {
               "Karabo koop 'n item vir R 4 en koop 'n nog item vir R 6 en betaal met ' n R20. Hoeveel kleingeld kry hy?");
     EXPECT_EQ(h.root().leidraadstring, " Wat is  20 - 4 - 6=??");
     h.draws({price(7), price(3), price(5), draw_for(1, 0, 1), draw_for(0, 0, 2)});
-    answer_right(h);
+    h.answer_right();
     EXPECT_EQ(h.text("boodskap"),
               "Lindiwe koop 'n item vir R 3 en verkoop dieselfde item vir R 7. Hoeveel wins maak sy as sy 5 items verkoop?");
     EXPECT_EQ(h.root().leidraadstring, " Wat is  5x(7 - 3)=??");
@@ -162,7 +152,7 @@ TEST_P(MoneyScreens, AskTheirQuestionsThenMoveOn) {
     for (int q = 1; q <= c.questions; ++q) {
         ASSERT_EQ(h.root().current_screen(), c.screen);
         EXPECT_EQ(h.el("counterText").label_text(), q == 1 ? "0" : std::to_string(q));
-        answer_right(h);
+        h.answer_right();
     }
     EXPECT_EQ(h.root().current_screen(), c.next);
 }

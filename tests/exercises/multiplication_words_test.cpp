@@ -17,15 +17,6 @@ std::vector<std::string> tiles(Harness& h) {
     return {h.text("snumber1"), h.text("snumber2"), h.text("snumber3")};
 }
 
-void answer_right(Harness& h) {
-    for (auto& t : h.root().numbers1)
-        if (answer_equals(h.root().santwoord, t->label_text())) {
-            h.tap(t->name);
-            h.wait(2000);
-            return;
-        }
-    FAIL() << "no tile shows the answer";
-}
 
 }  // namespace
 
@@ -154,7 +145,7 @@ TEST_P(MaalScreens, AskTheirQuestionsThenMoveOn) {
     for (int q = 1; q <= c.questions; ++q) {
         ASSERT_EQ(h.root().current_screen(), c.screen);
         EXPECT_EQ(h.el("counterText").label_text(), q == 1 ? "0" : std::to_string(q));
-        answer_right(h);
+        h.answer_right();
     }
     EXPECT_EQ(h.root().current_screen(), c.next);
 }

@@ -24,15 +24,6 @@ std::string tally(Harness& h, int row) {
     return s;
 }
 
-void answer_right(Harness& h) {
-    for (auto& t : h.root().numbers1)
-        if (answer_equals(h.root().santwoord, t->label_text())) {
-            h.tap(t->name);
-            h.wait(2000);
-            return;
-        }
-    FAIL() << "no tile shows the answer";
-}
 
 }  // namespace
 
@@ -201,7 +192,7 @@ TEST_P(TafelScreens, EveryQuestionIsTheScreensOwnThenTheSectionGoesOn) {
         ASSERT_EQ(h.root().current_screen(), c.screen);
         EXPECT_TRUE(h.el("tnumber1").has_listener(c.handler));
         EXPECT_TRUE(h.el("tnumber2").has_listener(c.handler));
-        answer_right(h);
+        h.answer_right();
     }
     EXPECT_EQ(h.root().current_screen(), c.next);
     EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 0);

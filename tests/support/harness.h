@@ -32,6 +32,17 @@ struct Harness {
     void draws(std::initializer_list<double> rs) {
         for (double r : rs) app.rnd.push(r);
     }
+    // Taps the first tile of `numbers1` whose text `santwoord` matches, then lets the
+    // correct overlay's delay run out; fails the test if no tile shows the answer.
+    void answer_right(std::int64_t overlay_ms = 2000) {
+        for (auto& t : root().numbers1)
+            if (t && answer_equals(root().santwoord, t->label_text())) {
+                tap(t->name);
+                wait(overlay_ms);
+                return;
+            }
+        ADD_FAILURE() << "no tile shows the answer on " << root().current_screen();
+    }
     // Enters a screen directly (as its section would) with the banner and draws as given.
     void enter(const std::string& label) { root().enter_screen(label); }
     const std::vector<std::string>& requests() { return app.platform.requests; }
