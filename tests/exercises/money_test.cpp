@@ -12,7 +12,6 @@ std::vector<std::string> tiles(Harness& h) {
     return {h.text("snumber1"), h.text("snumber2"), h.text("snumber3")};
 }
 
-
 }  // namespace
 
 struct MoneyCase {
