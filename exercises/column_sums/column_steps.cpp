@@ -153,11 +153,7 @@ void ColumnSteps::on_tap(int s, Element& tapped) {
         cover_tile(root_.placed("correct"), tapped);
         root_.after(feedback_ms_, [this, s] { feedback_ended(s); });
     } else {
-        cover_tile(root_.placed("incorrect"), *matched);
-        root_.after(kWrongMs, [this] {
-            hide_overlay(root_.placed("incorrect"));
-            root_.stage().touch();
-        });
+        flash_incorrect(root_, *matched);
     }
     root_.stage().touch();
 }

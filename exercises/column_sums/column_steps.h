@@ -28,7 +28,6 @@ enum class TileLayout { Near, Zero, Rising };
 class ColumnSteps : public Exercise {
 public:
     static constexpr int kSteps = 7;
-    static constexpr std::int64_t kWrongMs = 1000;
     static constexpr std::int64_t kPauseMs = 4000;
 
     // `instance` is the first step's name (e.g. "OptelSomOptel"); the other steps add

@@ -21,6 +21,15 @@ void hide_overlay(Element& overlay) {
     overlay.y = 0;
 }
 
+void flash_incorrect(AppRoot& root, const Element& tile, std::function<void()> when_hidden) {
+    cover_tile(root.placed("incorrect"), tile);
+    root.after(AnswerCycle::kWrongMs, [&root, when_hidden = std::move(when_hidden)] {
+        hide_overlay(root.placed("incorrect"));
+        if (when_hidden) when_hidden();
+        root.stage().touch();
+    });
+}
+
 AnswerCycle::AnswerCycle(AppRoot& root, CycleVariant v, std::string handler_name, std::function<void()> next)
     : root_(root), v_(v), name_(std::move(handler_name)), next_(std::move(next)) {}
 
@@ -74,14 +83,11 @@ void AnswerCycle::on_tap(Element& tapped) {
         cover_tile(root_.placed("correct"), tapped);
         root_.after(kRightMs, [this] { right_delay_ended(); });
     } else {
-        cover_tile(root_.placed("incorrect"), *matched);
         if (v_ == CycleVariant::ShapeTile) tapped.alpha = 0.25f;
-        root_.after(kWrongMs, [this, tile] {
+        flash_incorrect(root_, *matched, [this, tile] {
             if (v_ == CycleVariant::ShapeTile)
                 if (Element* t = tile.get()) t->alpha = 1;
-            hide_overlay(root_.placed("incorrect"));
             if (v_ == CycleVariant::QuestionField) root_.stage().set_focus(root_.pagetext.get());
-            root_.stage().touch();
         });
     }
     root_.stage().touch();

@@ -49,5 +49,8 @@ Element* match_by_text(const std::vector<Handle>& tiles, const Element& tapped, 
 void cover_tile(Element& overlay, const Element& tile);
 // Hides an overlay at 0,0; its size stays.
 void hide_overlay(Element& overlay);
+// A wrong answer's feedback: the incorrect overlay covers `tile` and, after its own
+// 1000 ms screen delay, is hidden again; `when_hidden` then runs (if given).
+void flash_incorrect(AppRoot& root, const Element& tile, std::function<void()> when_hidden = {});
 
 }  // namespace tapsums

@@ -47,13 +47,8 @@ void detach(AppRoot& r, const std::string& handler) {
 
 void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts, const std::function<void()>& at_once,
            std::function<void()> then) {
-    const std::string text = tapped.label_text();
-    Element* matched = nullptr;
-    for (auto& h : r.numbers1)
-        if (Element* t = h.get(); t && t->label_text() == text) {
-            matched = t;
-            break;
-        }
+    int position = -1;
+    Element* matched = match_by_text(r.numbers1, tapped, position);
     if (!matched) return;
     if (answer_equals(r.santwoord, matched->label_text())) {
         detach(r, handler);
@@ -67,11 +62,7 @@ void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts,
             then();
         });
     } else {
-        cover_tile(r.placed("incorrect"), tapped);
-        r.after(kWrongMs, [&r] {
-            hide_overlay(r.placed("incorrect"));
-            r.stage().touch();
-        });
+        flash_incorrect(r, tapped);
     }
     r.stage().touch();
 }

@@ -18,7 +18,6 @@
 namespace tapsums::long_sums {
 
 constexpr std::int64_t kRightMs = 2000;
-constexpr std::int64_t kWrongMs = 1000;
 constexpr std::int64_t kPauseMs = 10000;
 
 // A cell's alpha says its state.
