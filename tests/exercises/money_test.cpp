@@ -136,15 +136,17 @@ TEST(Money, HelpShowsTheHintInPlaceOfTheQuestion) {
     EXPECT_TRUE(h.el("snumber2").has_listener("WoordKoopAftrekSyfernumberclick"));
 }
 
-struct MoneyScreen {
+// The money and multiplication word-problem screens: each asks its questions, then its
+// section goes on.
+struct StoryScreen {
     const char* screen;
     int questions;
     const char* next;
 };
 
-class MoneyScreens : public ::testing::TestWithParam<MoneyScreen> {};
+class StoryScreens : public ::testing::TestWithParam<StoryScreen> {};
 
-TEST_P(MoneyScreens, AskTheirQuestionsThenMoveOn) {
+TEST_P(StoryScreens, AskTheirQuestionsThenMoveOn) {
     const auto c = GetParam();
     Harness h;
     h.enter(c.screen);
@@ -156,7 +158,8 @@ TEST_P(MoneyScreens, AskTheirQuestionsThenMoveOn) {
     EXPECT_EQ(h.root().current_screen(), c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, MoneyScreens,
-                         ::testing::Values(MoneyScreen{"Vraag11", 2, "Vraag12"}, MoneyScreen{"Woord8", 3, "Woord9"}));
+INSTANTIATE_TEST_SUITE_P(Sections, StoryScreens,
+                         ::testing::Values(StoryScreen{"Vraag11", 2, "Vraag12"}, StoryScreen{"Woord8", 3, "Woord9"},
+                                           StoryScreen{"Vraag12", 2, "Vraag13"}, StoryScreen{"Woord9", 3, "Woord10"}));
 
 }  // namespace tapsums::test

@@ -130,27 +130,4 @@ TEST(NearAnswerChoices, AlwaysThreeDifferentValuesExactlyOneRight) {
     }
 }
 
-struct MaalScreen {
-    const char* screen;
-    int questions;
-    const char* next;
-};
-
-class MaalScreens : public ::testing::TestWithParam<MaalScreen> {};
-
-TEST_P(MaalScreens, AskTheirQuestionsThenMoveOn) {
-    const auto c = GetParam();
-    Harness h;
-    h.enter(c.screen);
-    for (int q = 1; q <= c.questions; ++q) {
-        ASSERT_EQ(h.root().current_screen(), c.screen);
-        EXPECT_EQ(h.el("counterText").label_text(), q == 1 ? "0" : std::to_string(q));
-        h.answer_right();
-    }
-    EXPECT_EQ(h.root().current_screen(), c.next);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sections, MaalScreens,
-                         ::testing::Values(MaalScreen{"Vraag12", 2, "Vraag13"}, MaalScreen{"Woord9", 3, "Woord10"}));
-
 }  // namespace tapsums::test
