@@ -8,8 +8,6 @@ namespace tapsums {
 
 namespace {
 
-const char* pick(int taal, const char* af, const char* en) { return taal == 0 ? af : en; }
-
 struct MenuEntry {
     Section section;
     const char* button;

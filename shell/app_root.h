@@ -160,6 +160,9 @@ private:
     std::vector<std::unique_ptr<Element>> unshown_;
 };
 
+// The text of the language `taal` selects: 0 Afrikaans, 1 English.
+inline const char* pick(int taal, const char* af, const char* en) { return taal == 0 ? af : en; }
+
 // `santwoord` against a tile's text: a text must be identical; a number equals a text
 // that reads as the same decimal number, blanks around it ignored.
 bool answer_equals(const Answer& a, const std::string& tile_text);

@@ -31,8 +31,6 @@ constexpr DigitWords kDigits[10] = {
     {"Nege", "Nine", "Negentien", "Nineteen", "Negentig", "Ninety", "Ninety-"},
 };
 
-const char* pick(int taal, const char* af, const char* en) { return taal == 0 ? af : en; }
-
 std::string unit_word(int taal, int d) { return pick(taal, kDigits[d].unit_af, kDigits[d].unit_en); }
 
 // " Twee Honderd" / " Two Thousand"; empty for a zero digit.

@@ -17,7 +17,7 @@ protected:
     NumberSenseExercise(AppRoot& root, const ScreenRow& row, CycleVariant v)
         : root_(root), cycle_(root, v, row.instance + "numberclick", [this] { generate(); }) {}
 
-    const char* pick(const char* af, const char* en) const { return root_.taal == 0 ? af : en; }
+    const char* pick(const char* af, const char* en) const { return tapsums::pick(root_.taal, af, en); }
     // A whole number as its plain decimal digits (a minus sign where negative).
     static std::string digits(double v) { return shortest_decimal(v); }
     void write(const std::string& element, const std::string& text) { root_.placed(element).set_label_text(text); }

@@ -1,5 +1,5 @@
-// What the word-problem and data exercises share: the language pick for their texts and
-// the near-answer tiles of the multiplication and daily-totals questions.
+// What the word-problem and data exercises share: the near-answer tiles of the
+// multiplication and daily-totals questions.
 #pragma once
 
 #include <string>
@@ -7,8 +7,6 @@
 #include "shell/app_root.h"
 
 namespace tapsums {
-
-inline const char* pick(int taal, const char* af, const char* en) { return taal == 0 ? af : en; }
 
 // Fills `snumber1`..`snumber3` with the right answer (read from `santwoord` as a whole
 // number) and two different wrong whole numbers near it, in one of three layouts, and makes
