@@ -17,7 +17,10 @@ const std::set<std::string> kKinds = {"box", "text", "picture", "scroll", "group
 const std::set<std::string> kKeys = {
     "name", "type", "kind", "x", "y", "w", "h", "rotation", "alpha", "fill", "border", "border_width", "radius",
     "text", "font_size", "color", "align", "valign", "bold", "selectable", "word_wrap", "multiline", "auto_size",
-    "picture", "tint", "pic_x", "pic_y", "children", "set", "drag", "content", "include"};
+    "picture", "tint", "pic_x", "pic_y", "children", "set", "drag", "content", "include", "look"};
+
+// The box look that a named look (assets/looks.json) gives in one piece.
+const std::set<std::string> kLookKeys = {"fill", "border", "border_width", "radius"};
 
 json read_json(const fs::path& p, const std::string& shown) {
     std::ifstream in(p);
@@ -92,6 +95,24 @@ Art Art::load(const fs::path& dir) {
                 a.symbols_[type] = spec;
             }
         }
+    }
+
+    // Shared box looks (one answer tile, one value box, ...), named by "look" in any spec.
+    if (fs::exists(dir / "looks.json")) {
+        a.looks_ = read_json(dir / "looks.json", "assets/looks.json");
+        if (!a.looks_.is_object()) throw ArtError("assets/looks.json: must be an object of looks");
+        for (auto& [name, look] : a.looks_.items()) {
+            const std::string where = "assets/looks.json: look '" + name + "'";
+            if (!look.is_object()) throw ArtError(where + ": must be an object");
+            for (auto& [k, v] : look.items())
+                if (!kLookKeys.count(k)) throw ArtError(where + ": unknown field '" + k + "'");
+            num(look, "border_width", 0, where);
+            num(look, "radius", 0, where);
+            for (const char* key : {"fill", "border"})
+                if (look.contains(key)) parse_colour(str(look, key, where), where);
+        }
+    } else {
+        a.looks_ = json::object();
     }
 
     const auto sdir = dir / "screens";
@@ -176,6 +197,12 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
         if (a != "top" && a != "middle" && a != "bottom") throw ArtError(where + ": bad valign '" + a + "'");
     }
     if (spec.contains("text") && !spec["text"].is_string()) throw ArtError(where + ": 'text' must be a text");
+    if (spec.contains("look")) {
+        const auto l = str(spec, "look", where);
+        if (!looks_.contains(l)) throw ArtError(where + ": unknown look '" + l + "' (see assets/looks.json)");
+        for (const auto& k : kLookKeys)
+            if (spec.contains(k)) throw ArtError(where + ": give either 'look' or '" + k + "', not both");
+    }
     if (spec.contains("children")) {
         if (!spec["children"].is_array()) throw ArtError(where + ": 'children' must be an array");
         int k = 0;
@@ -201,10 +228,13 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
     if (depth > 16) throw ArtError(where + ": symbols nest too deep");
     json spec = in;
     std::string type_name;
+    json own = json::object();  // box look keys the instance gives itself: they win over a look
     if (spec.contains("type")) {
         type_name = spec["type"].get<std::string>();
         json over = spec;
         over.erase("type");
+        for (const auto& k : kLookKeys)
+            if (over.contains(k)) own[k] = over[k];
         spec = merge(symbols_.at(type_name), over);
         if (spec.contains("type")) {
             // a symbol based on another symbol
@@ -212,6 +242,12 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
             inner->type = type_name;
             return inner;
         }
+    }
+    if (spec.contains("look")) {
+        // A named look replaces the whole box look of the type it is given on.
+        for (const auto& k : kLookKeys) spec.erase(k);
+        for (auto& [k, v] : looks_.at(spec["look"].get<std::string>()).items()) spec[k] = v;
+        spec.update(own);
     }
     const std::string kind = spec.value("kind", "group");
     if (type_name.empty()) type_name = kind;

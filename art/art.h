@@ -1,4 +1,5 @@
-// Screen art: symbol types (assets/symbols.json), screen layouts (assets/screens/*.json,
+// Screen art: symbol types (assets/symbols.json), shared box looks (assets/looks.json),
+// screen layouts (assets/screens/*.json,
 // with assets/screens/index.json naming the layout of each screen label) and the pictures
 // (assets/pictures/*.svg).
 //
@@ -48,6 +49,7 @@ private:
 
     std::filesystem::path dir_;
     nlohmann::json symbols_;
+    nlohmann::json looks_;  // look name -> box look (fill, border, border_width, radius)
     std::map<std::string, nlohmann::json> layouts_;    // layout name -> parsed file
     std::map<std::string, std::string> screens_;       // label -> layout name
     std::set<std::string> pictures_;

@@ -54,6 +54,28 @@ TEST(ArtLoader, TheFixtureLoadsAndBuildsFreshElements) {
     EXPECT_NE(s1->children()[0]->child("textnumber"), nullptr);
 }
 
+TEST(ArtLoader, ANamedLookReplacesTheTypesBoxLookAndAnInstanceMayStillTweakIt) {
+    Fixture f;
+    f.write("looks.json", R"({"flat": {"fill": "#E8EEF7", "radius": 10}})");
+    f.write("symbols.json", R"({"Tile": {"kind": "box", "w": 10, "h": 10, "fill": "#FFFFFF",
+        "border": "#2E6FD0", "border_width": 3, "radius": 14},
+        "FlatTile": {"type": "Tile", "look": "flat"}})");
+    f.write("screens/s.json", R"({"elements": [{"name": "a", "type": "Tile", "x": 0, "y": 0, "look": "flat"},
+        {"name": "b", "type": "FlatTile", "x": 0, "y": 0, "fill": "#000000"},
+        {"name": "c", "type": "Tile", "x": 0, "y": 0}]})");
+    Art a = Art::load(f.dir);
+    auto s = a.build_screen("S");
+    const Element& flat = *s->find("a");
+    EXPECT_EQ(flat.look.fill, (Colour{0xE8, 0xEE, 0xF7, 255}));
+    EXPECT_FALSE(flat.look.border.has_value());
+    EXPECT_EQ(flat.look.border_width, 0);
+    EXPECT_EQ(flat.look.radius, 10);
+    EXPECT_EQ(s->find("b")->type, "FlatTile");
+    EXPECT_EQ(s->find("b")->look.fill, (Colour{0, 0, 0, 255}));
+    EXPECT_EQ(s->find("b")->look.radius, 10);
+    EXPECT_EQ(s->find("c")->look.border_width, 3);
+}
+
 struct Broken {
     const char* file;
     const char* text;
@@ -85,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"screens/index.json", R"({"S": "nowhere"})", "assets/screens/index.json: 'S' names unknown layout"},
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "colour": "#000000"}]})",
                "unknown field 'colour'"},
-        Broken{"screens/s.json", R"({"elements": [{"include": "other"}]})", "include of unknown layout 'other'"}));
+        Broken{"screens/s.json", R"({"elements": [{"include": "other"}]})", "include of unknown layout 'other'"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "look": "none"}]})",
+               "assets/screens/s.json: element 0 't': unknown look 'none'"},
+        Broken{"looks.json", R"({"flat": {"fill": "#FFFFFF", "color": "#000000"}})",
+               "assets/looks.json: look 'flat': unknown field 'color'"}));
 
 TEST(ArtAssets, EveryScreenOfTheAppHasALayoutWithItsChrome) {
     const Art& a = art();
