@@ -4,8 +4,9 @@ now and then a wrong tile before the right one, on virtual time.
 
 Usage: player.py DRIVER SECTION SEED [SHOTS_DIR]
        (SECTION: test, words, relations, add, multiply)
-With SHOTS_DIR it also renders the title, the menu, every screen's first question and each
-step of the section's first guided sum there.
+With SHOTS_DIR it also renders the title, the menu, every screen's first question (as it
+starts, with a wrong answer tapped and with the right one tapped) and each step of the
+section's first guided sum there.
 Checks the screens' order, the counter on each, the banner state, one full-screen request
 per finished section and the return to the menu. Exits non-zero with one line on a fault.
 """
@@ -119,6 +120,7 @@ def main():
     drv.send(f"tap {button}")
     guided = {"Vraag13", "Vraag14", "Vraag15", "Vraag16", "Optel1", "Optel2", "Maal1", "Maal2"}
     step_shots = {}
+    shown_feedback = set()
     seen = []
     counters = {}
     steps = 0
@@ -156,14 +158,31 @@ def main():
         right = right_tiles(d, tiles, screen)
         if not right:
             fail(f"{screen}: no tile shows the right answer {d['state']}")
-        wrong = [t for t in tiles if t not in right and label(t) not in {label(r) for r in right}]
-        if wrong and rnd.random() < 0.3:
+        if any(t["name"].startswith("pnumber") for t in tiles):  # shapes carry no label
+            wrong = [t for t in tiles if t not in right]
+        else:
+            wrong = [t for t in tiles if t not in right and label(t) not in {label(r) for r in right}]
+        # the gallery shows the feedback once per screen, on its first question or step
+        feedback = shots and screen not in shown_feedback
+        if feedback:
+            shown_feedback.add(screen)
+        if wrong and (feedback or rnd.random() < 0.3):
             drv.send("tap " + rnd.choice(wrong)["name"])
-            drv.send("wait 1000")
+            if feedback:
+                drv.send("wait 100")
+                drv.send(f"shot {shots}/{screen}-wrong.png")
+                drv.send("wait 900")
+            else:
+                drv.send("wait 1000")
             if drv.dump()["screen"] != screen:
                 fail(f"{screen}: a wrong tap left the screen")
         drv.send("tap " + rnd.choice(right)["name"])
-        drv.send("wait 2000")
+        if feedback:
+            drv.send("wait 100")
+            drv.send(f"shot {shots}/{screen}-right.png")
+            drv.send("wait 1900")
+        else:
+            drv.send("wait 2000")
     if seen != order:
         fail(f"screens {seen}, expected {order}")
     d = drv.dump()
