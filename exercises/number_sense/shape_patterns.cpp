@@ -1,7 +1,7 @@
 // Shape-and-colour patterns: seven terms repeating three different shapes, each shape in
-// one colour, and three choice pictures below; the next term is always `pnumber2`, which
-// the layout puts in the middle, on the left or on the right. The pictures of a question
-// live in a fresh `holder` on the root, which the answer cycle removes.
+// one colour, and three choices below, each a tile carrying its shape; the next term is
+// always `pnumber2`, which the layout puts in the middle, on the left or on the right. The
+// pictures of a question live in a fresh `holder` on the root, which the answer cycle removes.
 #include <array>
 
 #include "exercises/common/answer_cycle.h"
