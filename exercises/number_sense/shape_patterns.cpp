@@ -1,7 +1,7 @@
 // Shape-and-colour patterns: seven terms repeating three different shapes, each shape in
-// one colour, and three choice pictures below; the next term is always `pnumber2`, which
-// the layout puts in the middle, on the left or on the right. The pictures of a question
-// live in a fresh `holder` on the root, which the answer cycle removes.
+// one colour, and three choices below, each a tile carrying its shape; the next term is
+// always `pnumber2`, which the layout puts in the middle, on the left or on the right. The
+// pictures of a question live in a fresh `holder` on the root, which the answer cycle removes.
 #include <array>
 
 #include "exercises/common/answer_cycle.h"
@@ -39,7 +39,7 @@ public:
             const std::size_t of = std::size_t((r.i - 1) % 3);
             r.tempshape = kinds[of];
             const double gap = r.i <= 3 ? 0 : r.i <= 6 ? 30 : 60;
-            Element& pic = make_shape(kShapes[std::size_t(r.tempshape)]);
+            Element& pic = make_shape(*r.holder.get(), kShapes[std::size_t(r.tempshape)]);
             pic.x = float(r.startx + double(r.widthx) * r.i - r.divx + 5 * r.i + gap);
             pic.y = float(r.starty + 50);
             r.tempmc = pic.handle();
@@ -50,19 +50,27 @@ public:
             tint(pic, int(*colours[of]));
         }
 
+        // A choice is a tile that carries its shape in the middle; the tile answers the tap,
+        // is dimmed, and is what the overlays frame. The shape stands where the layout puts it.
         std::array<Handle*, 3> choices = {&r.pnumber1, &r.pnumber2, &r.pnumber3};
         for (std::size_t k = 0; k < 3; ++k) {
             r.tempshape = kinds[k];
-            Element& pic = make_shape(kShapes[std::size_t(r.tempshape)], "pnumber" + std::to_string(k + 1));
-            pic.y = float(r.starty + 300);
+            auto tile = r.art().build_symbol("ShapeChoice", "pnumber" + std::to_string(k + 1));
+            Element& pic = make_shape(*tile, kShapes[std::size_t(r.tempshape)]);
+            pic.x = (tile->w - pic.w) / 2;
+            pic.y = (tile->h - pic.h) / 2;
+            tile->y = float(r.starty + 300) - pic.y;
             tint(pic, int(*colours[k]));
-            *choices[k] = pic.handle();
+            *choices[k] = r.holder->add_child(std::move(tile)).handle();
         }
         r.numbers1 = {r.pnumber1, r.pnumber2, r.pnumber3};
 
         r.tempnommer4 = double(r.rnd().draw(0, 2));
         static constexpr float kX[3][3] = {{100, 250, 400}, {250, 150, 400}, {100, 400, 250}};
-        for (std::size_t k = 0; k < 3; ++k) (*choices[k])->x = kX[int(r.tempnommer4)][k];
+        for (std::size_t k = 0; k < 3; ++k) {
+            Element& tile = *choices[k]->get();
+            tile.x = kX[int(r.tempnommer4)][k] - tile.children().front()->x;
+        }
 
         r.antwoord1 = 1;
         cycle_.attach();
@@ -70,11 +78,11 @@ public:
     }
 
 private:
-    // A new shape picture in `holder`, `widthx` wide and as high as it is drawn.
-    Element& make_shape(const char* kind, const std::string& name = {}) {
-        auto pic = root_.art().build_symbol(kind, name.empty() ? kind : name);
+    // A new shape picture in `parent`, `widthx` wide and as high as it is drawn.
+    Element& make_shape(Element& parent, const char* kind) {
+        auto pic = root_.art().build_symbol(kind, kind);
         pic->w = float(root_.widthx);
-        return root_.holder->add_child(std::move(pic));
+        return parent.add_child(std::move(pic));
     }
 
     void tint(Element& pic, int colour_index) {

@@ -59,17 +59,35 @@ TEST_P(ShapeQuestion, ForcedDrawsGiveTheRowAndTheChoices) {
     for (std::size_t t = 0; t < 10; ++t) {
         SCOPED_TRACE(t);
         const Element& p = *holder->children()[t];
-        const std::size_t of = t < 7 ? t % 3 : t - 7;
+        // A choice is a tile carrying its shape; the tile answers and is at least 72 px.
+        const bool choice = t >= 7;
+        if (choice) {
+            EXPECT_EQ(p.type, "ShapeChoice");
+            EXPECT_GE(p.w, 72);
+            EXPECT_GE(p.h, 72);
+            ASSERT_EQ(p.children().size(), 1u);
+        }
+        const Element& shape = choice ? *p.children().front() : p;
+        const std::size_t of = choice ? t - 7 : t % 3;
         const char* kind = kShapes[c.kinds[of]];
-        EXPECT_EQ(p.type, kind);
-        ASSERT_TRUE(p.picture);
-        EXPECT_EQ(p.picture->kind, kind);
-        EXPECT_EQ(tint_of(p), kColours[c.colours[of]]);
-        EXPECT_EQ(p.w, 40);
-        EXPECT_EQ(p.h, art().build_symbol(kind, "drawn")->h);  // only the width is set
-        EXPECT_EQ(p.x, t < 7 ? row_x[t] : c.choice_x[of]);
-        EXPECT_EQ(p.y, t < 7 ? 65 : 315);
-        EXPECT_EQ(p.has_listeners(), t >= 7);
+        EXPECT_EQ(shape.type, kind);
+        ASSERT_TRUE(shape.picture);
+        EXPECT_EQ(shape.picture->kind, kind);
+        EXPECT_EQ(tint_of(shape), kColours[c.colours[of]]);
+        EXPECT_EQ(shape.w, 40);
+        EXPECT_EQ(shape.h, art().build_symbol(kind, "drawn")->h);  // only the width is set
+        float sx = 0, sy = 0;
+        shape.stage_origin(sx, sy);
+        EXPECT_EQ(sx, choice ? c.choice_x[of] : row_x[t]);
+        EXPECT_EQ(sy, choice ? 315 : 65);
+        if (choice) {  // the shape stands in the middle of its tile
+            EXPECT_EQ(shape.x * 2 + shape.w, p.w);
+            EXPECT_EQ(shape.y * 2 + shape.h, p.h);
+        }
+        EXPECT_EQ(p.has_listeners(), choice);
+        if (choice) {
+            EXPECT_FALSE(shape.has_listeners());
+        }
     }
     std::vector<Handle> choices = {holder->children()[7]->handle(), holder->children()[8]->handle(),
                                    holder->children()[9]->handle()};
@@ -95,12 +113,13 @@ TEST(ShapePatterns, KindsAreDrawnAgainUntilAllThreeDiffer) {
     h.enter("Woord7");
     EXPECT_EQ(h.app.rnd.remaining(), 0u);
     const auto& kids = h.root().holder->children();
-    EXPECT_EQ(kids[7]->type, "Square");
-    EXPECT_EQ(kids[8]->type, "Heart");
-    EXPECT_EQ(kids[9]->type, "Diamond");
-    EXPECT_EQ(tint_of(*kids[7]), 0xFF9900u);
-    EXPECT_EQ(tint_of(*kids[8]), 0xFF0000u);
-    EXPECT_EQ(tint_of(*kids[9]), 0x3300FFu);
+    auto shape = [&](std::size_t k) -> const Element& { return *kids[k]->children().front(); };
+    EXPECT_EQ(shape(7).type, "Square");
+    EXPECT_EQ(shape(8).type, "Heart");
+    EXPECT_EQ(shape(9).type, "Diamond");
+    EXPECT_EQ(tint_of(shape(7)), 0xFF9900u);
+    EXPECT_EQ(tint_of(shape(8)), 0xFF0000u);
+    EXPECT_EQ(tint_of(shape(9)), 0x3300FFu);
     EXPECT_TRUE(kids[8]->has_listener("WoordSimboolPatronenumberclick"));
 }
 
@@ -152,6 +171,22 @@ TEST_P(ShapeAnswers, WrongChoiceIsDimmedForASecondRightOneUntilTheHolderGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, ShapeAnswers, ::testing::Values(0, 1, 2));
+
+TEST(ShapePatterns, TheTileAroundAChoiceAnswersAsTheShapeDoes) {
+    Harness h;
+    force(h, {2, 0, 1}, {2, 4, 0}, 0);
+    h.enter("Vraag7");
+    Element& wrong = *h.root().pnumber1.get();
+    Element& right = *h.root().pnumber2.get();
+    // a corner of the tile, well outside the 40 px shape
+    h.app.tap_at(wrong.x + 6, wrong.y + 6);
+    EXPECT_EQ(wrong.alpha, 0.25f);
+    EXPECT_EQ(h.el("incorrect").alpha, 1);
+    h.wait(1000);
+    h.app.tap_at(right.x + right.w - 6, right.y + right.h - 6);
+    EXPECT_EQ(h.el("correct").alpha, 1);
+    EXPECT_EQ((std::array{h.el("correct").w, h.el("correct").h}), (std::array{right.w, right.h}));
+}
 
 TEST(ShapePatterns, EachWrongTapHasItsOwnSecond) {
     Harness h;

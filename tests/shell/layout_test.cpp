@@ -1,0 +1,69 @@
+#include <algorithm>
+#include <sstream>
+
+#include "stage/stage.h"
+#include "support/harness.h"
+
+namespace tapsums::test {
+
+namespace {
+
+// The banner lies at the bottom centre (x 80, y 750, 320 x 50); a finger aimed at anything
+// tappable must stay this far above it.
+constexpr float kBannerTop = 750;
+constexpr float kBannerClearance = 48;
+
+// Every element under `e` that would take a tap now, with the box a finger can hit it in
+// (a small target answers within kMinTarget around its centre, as hit testing does).
+void tappable(const Element& e, std::ostringstream& late, float limit) {
+    if (e.alpha <= 0) return;
+    if (e.has_listeners()) {
+        float sx = 0, sy = 0;
+        e.stage_origin(sx, sy);
+        const float bottom = sy + e.h + std::max(0.0f, kMinTarget - e.h) / 2;
+        if (bottom > limit) late << " " << e.name << " (to y " << bottom << ")";
+    }
+    for (auto& c : e.children()) tappable(*c, late, limit);
+    if (e.scroll && e.scroll->content) tappable(*e.scroll->content, late, limit);
+}
+
+}  // namespace
+
+TEST(BannerClearance, NothingTappableComesWithin48PxOfTheBanner) {
+    int banner_screens = 0;
+    for (const auto& row : screen_rows()) {
+        if (row.banner != Banner::Shown) continue;
+        ++banner_screens;
+        Harness h;
+        h.tap("hoofvolgende");
+        h.enter(row.label);
+        ASSERT_EQ(h.requests().back(), "banner show") << row.label;
+        std::ostringstream late;
+        tappable(h.app.stage.root(), late, kBannerTop - kBannerClearance);
+        EXPECT_EQ(late.str(), "") << row.label << ": tappable too near the banner:" << late.str();
+    }
+    EXPECT_EQ(banner_screens, 40);
+}
+
+// The check itself: a tile whose finger box reaches into the clearance is reported.
+TEST(BannerClearance, ATileReachingIntoTheClearanceIsReported) {
+    Element screen("s", "screen");
+    auto& low = screen.add_child(std::make_unique<Element>("low", "box"));
+    low.y = 660;
+    low.h = 44;  // answers down to 660 + 44 + 6 = 710
+    low.add_listener("tap", [](Element&) {});
+    auto& high = screen.add_child(std::make_unique<Element>("high", "box"));
+    high.y = 600;
+    high.h = 100;
+    high.add_listener("tap", [](Element&) {});
+    auto& hidden = screen.add_child(std::make_unique<Element>("hidden", "box"));
+    hidden.y = 720;
+    hidden.h = 60;
+    hidden.alpha = 0;
+    hidden.add_listener("tap", [](Element&) {});
+    std::ostringstream late;
+    tappable(screen, late, kBannerTop - kBannerClearance);
+    EXPECT_EQ(late.str(), " low (to y 710)");
+}
+
+}  // namespace tapsums::test
