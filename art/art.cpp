@@ -303,6 +303,7 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
             if (over.contains("h")) c->h = over["h"].get<float>();
             if (over.contains("alpha")) c->alpha = over["alpha"].get<float>();
             if (over.contains("font_size") && c->text) c->text->format.size = over["font_size"].get<int>();
+            if (over.contains("bold") && c->text) c->text->format.bold = over["bold"].get<bool>();
             if (over.contains("color") && c->text) c->text->format.colour = parse_colour(over["color"], where);
             if (over.contains("fill")) c->look.fill = parse_colour(over["fill"], where);
         }

@@ -543,7 +543,13 @@ TEST(AddAndSubtract, RunsFromTheMenuToTheAdvertisementAndBackWithNoBanner) {
 // ---- the board's art -----------------------------------------------------------------------
 
 TEST(ColumnBoard, EveryScreenHoldsTheBoardInAlignedColumns) {
-    for (const char* screen : {"Vraag13", "Vraag14", "Optel1", "Optel2"}) {
+    // The column each carry box feeds: an addition's carry k goes into column k + 1, a
+    // subtraction's borrow k is the ten that column k takes from its left neighbour.
+    struct Screen {
+        const char* label;
+        int fed_offset;
+    };
+    for (auto [screen, fed_offset] : {Screen{"Vraag13", 1}, Screen{"Optel1", 1}, Screen{"Vraag14", 0}, Screen{"Optel2", 0}}) {
         auto s = art().build_screen(screen);
         auto at = [&](const std::string& n) -> Element& {
             Element* e = s->find(n);
@@ -571,14 +577,15 @@ TEST(ColumnBoard, EveryScreenHoldsTheBoardInAlignedColumns) {
             }
         }
         EXPECT_LT(at("sanumber5").x, at("sanumber4").x);
-        // a carry box lies between the two columns it joins
+        // a carry box stands above the column it feeds, centred on it and within it
         for (int k = 1; k <= 3; ++k) {
             Element& c = at("carry" + std::to_string(k));
-            Element& right = at("ssnumber" + std::to_string(k));
-            Element& left = at("ssnumber" + std::to_string(k + 1));
-            const float mid = c.x + c.w / 2;
-            EXPECT_GT(mid, left.x + left.w / 2) << screen;
-            EXPECT_LT(mid, right.x + right.w / 2) << screen;
+            Element& col = at("ssnumber" + std::to_string(k + fed_offset));
+            const std::string what = std::string(screen) + " carry" + std::to_string(k);
+            EXPECT_NEAR(c.x + c.w / 2, col.x + col.w / 2, 1) << what;
+            EXPECT_GE(c.x, col.x) << what;
+            EXPECT_LE(c.x + c.w, col.x + col.w) << what;
+            EXPECT_LE(c.y + c.h, col.y) << what;
         }
     }
 }

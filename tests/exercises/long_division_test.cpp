@@ -364,6 +364,23 @@ TEST(LongDivision, CountsPausesAndFinishesTheSectionWithTheAdvertisement) {
     EXPECT_EQ(p.count_requests("fullscreen load test-fullscreen-id"), 1);
 }
 
+// At both scroll positions the cells a step works with are in view; during the result and
+// the pause the whole division is. Each brought-down digit drops straight into its cell.
+TEST(LongDivision, EveryStepsCellsAndTheFinishedDivisionStayInView) {
+    SumPlayer p;
+    enter_division(p, "Maal2", 345, 7);  // every row of the sheet gets a value
+    EXPECT_EQ(p.cell("L42").x, p.cell("L12").x);
+    EXPECT_EQ(p.cell("L63").x, p.cell("L13").x);
+    for (int step = 0; step < 7; ++step) {
+        EXPECT_EQ(p.out_of_view(1), "") << "D" << step << " at scroll " << p.scroll();
+        p.answer_right();
+    }
+    ASSERT_EQ(p.message(), "The answer is 49 Remainder 2");
+    EXPECT_EQ(p.out_of_view(0.01f), "") << "during the result";
+    p.wait(9999);
+    EXPECT_EQ(p.out_of_view(0.01f), "") << "at the end of the pause";
+}
+
 // The whole Multiply and Divide section from the menu, and the two screens of the Test section.
 TEST(LongSums, MultiplyAndDivideRunsFromTheMenuToTheAdvertisementAndBack) {
     SumPlayer p;

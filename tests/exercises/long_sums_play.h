@@ -24,6 +24,22 @@ struct SumPlayer : Harness {
     float alpha(const std::string& name) { return cell(name).alpha; }
     float scroll() { return el("tx").scroll->scroll_y; }
     std::string message() { return text("langboodskap"); }
+
+    // Whether a cell lies wholly inside the pane's window at the pane's scroll position.
+    bool in_view(const std::string& name) {
+        Element& tx = el("tx");
+        const Element& c = cell(name);
+        const float inset = tx.look.border ? tx.look.border_width : 0;
+        const float x = sheet().x + c.x, y = sheet().y + c.y - scroll();
+        return x >= inset && x + c.w <= tx.w - inset && y >= inset && y + c.h <= tx.h - inset;
+    }
+    // The sheet's texts shown at `min_alpha` or brighter that lie outside the pane's window.
+    std::string out_of_view(float min_alpha) {
+        std::string out;
+        for (auto& c : sheet().children())
+            if (c->text && !c->text->text.empty() && c->alpha >= min_alpha && !in_view(c->name)) out += c->name + " ";
+        return out;
+    }
     std::string counter() { return el("LCounter").child("counterText")->label_text(); }
     std::string answer() { return std::get<std::string>(root().santwoord); }
     std::vector<std::string> tiles() { return {text("snumber1"), text("snumber2"), text("snumber3")}; }

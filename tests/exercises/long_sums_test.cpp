@@ -453,6 +453,23 @@ TEST_P(LeavingMidway, NothingActsAfterwardsAndTheNextEntryIsFresh) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, LeavingMidway, ::testing::Values(0, 1, 2, 3));
 
+// At both scroll positions the cells a step works with are in view, and the factors never
+// scroll away; during the pause the whole finished sum is in view.
+TEST(LongMultiplication, EveryStepsCellsAndTheFactorsStayInView) {
+    SumPlayer p;
+    enter_sum(p, "Maal1", 99, 99);  // every digit cell of the sheet gets a value
+    for (int step = 1; step <= 13; ++step) {
+        EXPECT_EQ(p.out_of_view(1), "") << "step " << step << " at scroll " << p.scroll();
+        for (const char* f : {"l11", "l12", "l21", "l22"})
+            EXPECT_TRUE(p.in_view(f)) << f << " at step " << step;
+        p.answer_right();
+    }
+    ASSERT_EQ(p.message(), "The answer is 9801");
+    for (const char* c : {"l11", "l12", "l21", "l22", "l31", "l32", "l33", "l41", "l42", "l43", "l44", "l51", "l52",
+                          "l53", "l54", "s32", "s33", "s34"})
+        EXPECT_TRUE(p.in_view(c)) << c << " during the pause";
+}
+
 // The sheet reaches exactly as far as the steps scroll it: 0 shows the top, 100 the foot.
 TEST(LongMultiplication, DraggingScrollsTheSheetFromZeroToHundred) {
     SumPlayer p;
