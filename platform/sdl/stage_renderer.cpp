@@ -183,8 +183,9 @@ void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage
     Xf xf;
     const float rad = parent.angle * float(M_PI) / 180.0f;
     const float c = std::cos(rad), s = std::sin(rad);
-    xf.x = parent.x + e.x * c - e.y * s;
-    xf.y = parent.y + e.x * s + e.y * c;
+    const float ex = e.placed_x();
+    xf.x = parent.x + ex * c - e.y * s;
+    xf.y = parent.y + ex * s + e.y * c;
     xf.angle = parent.angle + e.rotation;
     xf.alpha = parent.alpha * std::min(e.alpha, 1.0f);
     if (xf.alpha * 255.0f < 0.5f) return;
@@ -509,7 +510,7 @@ struct Fnv {
 };
 
 void hash_element(Fnv& f, const Element& e, const Element* focus) {
-    f.add(e.x), f.add(e.y), f.add(e.w), f.add(e.h), f.add(e.rotation), f.add(e.alpha);
+    f.add(e.placed_x()), f.add(e.y), f.add(e.w), f.add(e.h), f.add(e.rotation), f.add(e.alpha);
     f.add(e.look.fill), f.add(e.look.border), f.add(e.look.border_width), f.add(e.look.radius);
     if (e.text) {
         const auto& t = *e.text;
