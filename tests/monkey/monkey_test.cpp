@@ -66,6 +66,9 @@ TEST(Monkey, ThousandsOfRandomEventsKeepTheAppSane) {
         h.tap("hoofvolgende");
         // every screen gets its own runs; taps move on from there as they fall
         h.enter(rows[std::size_t(run) % rows.size()].label);
+        screens_seen.insert(h.root().current_screen());
+        check_sane(h, "run " + std::to_string(run) + " on entry to " + h.root().current_screen());
+        if (::testing::Test::HasFatalFailure()) return;
         for (int k = 0; k < 400 && !h.root().quit_requested(); ++k, ++events) {
             const int what = int(gen() % 100);
             std::string where = "run " + std::to_string(run) + " event " + std::to_string(k) + " on " +
