@@ -17,7 +17,7 @@ const std::set<std::string> kKinds = {"box", "text", "picture", "scroll", "group
 const std::set<std::string> kKeys = {
     "name", "type", "kind", "x", "y", "w", "h", "rotation", "alpha", "fill", "border", "border_width", "radius",
     "text", "font_size", "color", "align", "valign", "bold", "selectable", "word_wrap", "multiline", "auto_size",
-    "picture", "tint", "pic_x", "pic_y", "children", "set", "drag", "content", "include", "look"};
+    "picture", "tint", "pic_x", "pic_y", "children", "set", "drag", "content", "include", "look", "anchor"};
 
 // The box look that a named look (assets/looks.json) gives in one piece.
 const std::set<std::string> kLookKeys = {"fill", "border", "border_width", "radius"};
@@ -196,6 +196,10 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
         const auto a = str(spec, "valign", where);
         if (a != "top" && a != "middle" && a != "bottom") throw ArtError(where + ": bad valign '" + a + "'");
     }
+    if (spec.contains("anchor")) {
+        const auto a = str(spec, "anchor", where);
+        if (a != "left" && a != "right") throw ArtError(where + ": bad anchor '" + a + "' (want left or right)");
+    }
     if (spec.contains("text") && !spec["text"].is_string()) throw ArtError(where + ": 'text' must be a text");
     if (spec.contains("look")) {
         const auto l = str(spec, "look", where);
@@ -258,6 +262,7 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
     e->h = num(spec, "h", 0, where);
     e->rotation = num(spec, "rotation", 0, where);
     e->alpha = num(spec, "alpha", 1, where);
+    if (spec.value("anchor", "left") == "right") e->anchor = Anchor::Right;
     if (spec.contains("fill")) e->look.fill = parse_colour(spec["fill"], where);
     if (spec.contains("border")) e->look.border = parse_colour(spec["border"], where);
     e->look.border_width = num(spec, "border_width", e->look.border ? 2 : 0, where);

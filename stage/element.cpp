@@ -113,12 +113,14 @@ void Element::dispatch_tap() {
     }
 }
 
+float Element::placed_x() const { return anchor == Anchor::Right && parent_ ? parent_->w + x : x; }
+
 void Element::stage_origin(float& sx, float& sy) const {
-    sx = x;
+    sx = placed_x();
     sy = y;
     const Element* c = this;
     for (const Element* p = parent_; p; c = p, p = p->parent_) {
-        sx += p->x;
+        sx += p->placed_x();
         sy += p->y;
         if (p->scroll && p->scroll->content.get() == c) sy -= p->scroll->scroll_y;
     }

@@ -25,6 +25,9 @@ struct Colour {
 };
 
 enum class Align { Left, Center, Right };
+// Which edge of the parent an element's x counts from: Right puts the element at
+// parent.w + x, so it keeps its place at that edge whatever width the parent takes.
+enum class Anchor { Left, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TextFormat {
@@ -96,6 +99,7 @@ public:
     float x = 0, y = 0, w = 0, h = 0;
     float rotation = 0;  // degrees, about the origin
     float alpha = 1;
+    Anchor anchor = Anchor::Left;
     Look look;
     std::optional<TextField> text;
     std::optional<Picture> picture;
@@ -132,6 +136,8 @@ public:
     // element still exists.
     void dispatch_tap();
 
+    // x within the parent, the anchor applied (what is drawn and hit; `x` is as written).
+    float placed_x() const;
     // Position of this element's origin in stage coordinates (scroll offsets included).
     void stage_origin(float& sx, float& sy) const;
     float effective_alpha() const;

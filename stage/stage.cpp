@@ -59,7 +59,7 @@ bool contains_target(const Element& e, float ox, float oy, float px, float py) {
 
 Element* Stage::hit(Element& e, float ox, float oy, float px, float py) {
     if (e.alpha <= 0) return nullptr;
-    ox += e.x;
+    ox += e.placed_x();
     oy += e.y;
     if (e.scroll && e.scroll->content && contains(e, ox, oy, px, py)) {
         if (auto* h = hit(*e.scroll->content, ox, oy - e.scroll->scroll_y, px, py)) return h;
@@ -75,14 +75,14 @@ Element* Stage::hit_test(float x, float y) {
     if (auto* t = topmost_.get(); t && t->alpha > 0) {
         float ox, oy;
         t->stage_origin(ox, oy);
-        return hit(*t, ox - t->x, oy - t->y, x, y);
+        return hit(*t, ox - t->placed_x(), oy - t->y, x, y);
     }
     return hit(*root_, -root_->x, -root_->y, x, y);
 }
 
 Element* Stage::pane(Element& e, float ox, float oy, float px, float py) {
     if (e.alpha <= 0) return nullptr;
-    ox += e.x;
+    ox += e.placed_x();
     oy += e.y;
     const auto& kids = e.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)

@@ -183,15 +183,16 @@ void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage
     Xf xf;
     const float rad = parent.angle * float(M_PI) / 180.0f;
     const float c = std::cos(rad), s = std::sin(rad);
-    xf.x = parent.x + e.x * c - e.y * s;
-    xf.y = parent.y + e.x * s + e.y * c;
+    const float ex = e.placed_x();
+    xf.x = parent.x + ex * c - e.y * s;
+    xf.y = parent.y + ex * s + e.y * c;
     xf.angle = parent.angle + e.rotation;
     xf.alpha = parent.alpha * std::min(e.alpha, 1.0f);
     if (xf.alpha * 255.0f < 0.5f) return;
 
     draw_box(e.look, e.w, e.h, xf);
     if (e.picture) draw_picture(*e.picture, e.w, e.h, xf);
-    if (e.text) draw_text(e, xf, stage.focus() == &e);
+    if (e.text) draw_text(e, xf);
     for (const auto& child : e.children()) draw_element(*child, xf, stage);
 
     if (e.scroll && e.scroll->content) {
@@ -424,7 +425,7 @@ const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const
     return layouts_[k] = std::move(out);
 }
 
-void StageRenderer::draw_text(const Element& e, const Xf& xf, bool focused) {
+void StageRenderer::draw_text(const Element& e, const Xf& xf) {
     const TextField& t = *e.text;
     if (t.text.empty()) return;
     const TextFormat& f = t.format;
@@ -447,7 +448,7 @@ void StageRenderer::draw_text(const Element& e, const Xf& xf, bool focused) {
     if (f.valign == VAlign::Middle) top = (H - block_h) / 2;
     if (f.valign == VAlign::Bottom) top = H - block_h;
 
-    const bool selecting = focused && t.sel_end > t.sel_begin;
+    const bool selecting = t.selectable && t.sel_end > t.sel_begin;
     const std::size_t sb = selecting ? char_start(t.text, std::size_t(std::max(0, t.sel_begin))) : 0;
     const std::size_t se = selecting ? char_start(t.text, std::size_t(std::max(0, t.sel_end))) : 0;
 
@@ -459,30 +460,33 @@ void StageRenderer::draw_text(const Element& e, const Xf& xf, bool focused) {
         if (f.align == Align::Right) lx = W - lw;
         const float ly = top + float(i) * pitch;
         const std::string s = t.text.substr(ln.begin, ln.end - ln.begin);
-
-        std::size_t s0 = std::max(sb, ln.begin), s1 = std::min(se, ln.end);
-        const bool has_sel = selecting && s0 < s1;
-        int x0 = 0, x1 = 0;
-        if (has_sel) {
-            x0 = text_width(font, t.text.substr(ln.begin, s0 - ln.begin));
-            x1 = text_width(font, t.text.substr(ln.begin, s1 - ln.begin));
-            // The highlight stands a little proud of the glyphs so it reads at a glance.
-            const float pad = 2;
-            fill_rect(lx + float(x0) / scale_ - pad, ly, float(x1 - x0) / scale_ + 2 * pad, pitch, kSelectionFill, xf);
-        }
         if (s.empty()) continue;
         Cached* c = text_texture(font, key, s, f.colour);
         if (!c) continue;
         const float sy = ly + float(L.drop) / scale_;
-        copy(*c, nullptr, lx, sy, float(c->w) / scale_, float(c->h) / scale_, xf);
-        if (has_sel) {
-            Cached* w = text_texture(font, key, s, kSelectedText);
-            if (!w) continue;
-            x1 = std::min(x1, w->w);
-            if (x1 <= x0) continue;
-            const SDL_Rect src{x0, 0, x1 - x0, w->h};
-            copy(*w, &src, lx + float(x0) / scale_, sy, float(x1 - x0) / scale_, float(w->h) / scale_, xf);
+
+        const std::size_t s0 = std::max(sb, ln.begin), s1 = std::min(se, ln.end);
+        if (!selecting || s0 >= s1) {
+            copy(*c, nullptr, lx, sy, float(c->w) / scale_, float(c->h) / scale_, xf);
+            continue;
         }
+        // The line in its own colour except the selected columns, which take the marked
+        // characters: bold, blue, centred in the room the regular ones take, underlined.
+        const int x0 = std::min(text_width(font, t.text.substr(ln.begin, s0 - ln.begin)), c->w);
+        const int x1 = std::clamp(text_width(font, t.text.substr(ln.begin, s1 - ln.begin)), x0, c->w);
+        const SDL_Rect before{0, 0, x0, c->h}, after{x1, 0, c->w - x1, c->h};
+        if (before.w > 0) copy(*c, &before, lx, sy, float(before.w) / scale_, float(c->h) / scale_, xf);
+        if (after.w > 0)
+            copy(*c, &after, lx + float(x1) / scale_, sy, float(after.w) / scale_, float(c->h) / scale_, xf);
+        TTF_Font* bold = fonts_.get(px, true);
+        const std::string mark = t.text.substr(s0, s1 - s0);
+        if (Cached* m = text_texture(bold, std::to_string(px) + "b", mark, kMarkedText)) {
+            const float mx = lx + (float(x0) + float(x1 - x0 - m->w) / 2) / scale_;
+            copy(*m, nullptr, mx, sy, float(m->w) / scale_, float(m->h) / scale_, xf);
+        }
+        const float base = sy + float(TTF_FontAscent(font)) / scale_;
+        const float bar = std::max(2.0f, float(f.size) / 10);
+        fill_rect(lx + float(x0) / scale_, base + bar, float(x1 - x0) / scale_, bar, kMarkedText, xf);
     }
 }
 
@@ -509,7 +513,7 @@ struct Fnv {
 };
 
 void hash_element(Fnv& f, const Element& e, const Element* focus) {
-    f.add(e.x), f.add(e.y), f.add(e.w), f.add(e.h), f.add(e.rotation), f.add(e.alpha);
+    f.add(e.placed_x()), f.add(e.y), f.add(e.w), f.add(e.h), f.add(e.rotation), f.add(e.alpha);
     f.add(e.look.fill), f.add(e.look.border), f.add(e.look.border_width), f.add(e.look.radius);
     if (e.text) {
         const auto& t = *e.text;

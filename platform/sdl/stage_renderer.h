@@ -27,9 +27,9 @@ namespace tapsums::sdl {
 // The stage's background and the colour of the letterbox bars around it.
 constexpr Colour kStageBackground{255, 249, 236, 255};
 constexpr Colour kLetterbox{43, 58, 85, 255};
-// The selection highlight of a focused text field, and the colour of selected text.
-constexpr Colour kSelectionFill{22, 86, 232, 255};
-constexpr Colour kSelectedText{255, 255, 255, 255};
+// The selected characters of a selectable text field stand in the line in this blue,
+// bold and underlined, whether or not the field has the focus.
+constexpr Colour kMarkedText{46, 111, 208, 255};
 
 class StageRenderer {
 public:
@@ -77,7 +77,7 @@ private:
     void draw_element(const Element& e, const Xf& parent, const Stage& stage);
     void draw_box(const Look& look, float w, float h, const Xf& xf);
     void draw_picture(const Picture& p, float w, float h, const Xf& xf);
-    void draw_text(const Element& e, const Xf& xf, bool focused);
+    void draw_text(const Element& e, const Xf& xf);
     void fill_rect(float lx, float ly, float lw, float lh, Colour c, const Xf& xf);
     void copy(const Cached& c, const SDL_Rect* src, float lx, float ly, float lw, float lh, const Xf& xf);
 

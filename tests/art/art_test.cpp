@@ -54,6 +54,16 @@ TEST(ArtLoader, TheFixtureLoadsAndBuildsFreshElements) {
     EXPECT_NE(s1->children()[0]->child("textnumber"), nullptr);
 }
 
+TEST(ArtLoader, AnAnchorSaysWhichParentEdgeAChildsXCountsFrom) {
+    Fixture f;
+    f.write("symbols.json", R"({"Tile": {"kind": "box", "w": 10, "h": 10, "children": [
+        {"name": "badge", "kind": "box", "x": -4, "anchor": "right"}, {"name": "textnumber", "kind": "text"}]}})");
+    auto s = Art::load(f.dir).build_screen("S");
+    EXPECT_EQ(s->find("badge")->anchor, Anchor::Right);
+    EXPECT_EQ(s->find("badge")->placed_x(), 6);
+    EXPECT_EQ(s->find("textnumber")->anchor, Anchor::Left);
+}
+
 TEST(ArtLoader, ANamedLookReplacesTheTypesBoxLookAndAnInstanceMayStillTweakIt) {
     Fixture f;
     f.write("looks.json", R"({"flat": {"fill": "#E8EEF7", "radius": 10}})");
@@ -110,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"screens/s.json", R"({"elements": [{"include": "other"}]})", "include of unknown layout 'other'"},
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "look": "none"}]})",
                "assets/screens/s.json: element 0 't': unknown look 'none'"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "anchor": "top"}]})",
+               "assets/screens/s.json: element 0 't': bad anchor 'top'"},
         Broken{"looks.json", R"({"flat": {"fill": "#FFFFFF", "color": "#000000"}})",
                "assets/looks.json: look 'flat': unknown field 'color'"}));
 

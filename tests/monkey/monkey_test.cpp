@@ -58,48 +58,48 @@ TEST(Monkey, ThousandsOfRandomEventsKeepTheAppSane) {
     std::mt19937 gen(20261226);
     std::uniform_real_distribution<float> px(0, 480), py(0, 800);
     std::set<std::string> screens_seen;
-    int events = 0;
     const auto& rows = screen_rows();
     for (int run = 0; run < int(rows.size()) * 2; ++run) {
-        Harness h;
-        h.app.rnd.reseed(std::uint64_t(run) + 1);
-        h.tap("hoofvolgende");
-        // every screen gets its own runs; taps move on from there as they fall
-        h.enter(rows[std::size_t(run) % rows.size()].label);
-        // counted on entry: the first random tap may well be the exit button
-        screens_seen.insert(h.root().current_screen());
-        check_sane(h, "run " + std::to_string(run) + " on entering " + h.root().current_screen());
-        if (::testing::Test::HasFatalFailure()) return;
-        for (int k = 0; k < 400 && !h.root().quit_requested(); ++k, ++events) {
-            const int what = int(gen() % 100);
-            std::string where = "run " + std::to_string(run) + " event " + std::to_string(k) + " on " +
-                                h.root().current_screen();
-            if (what < 45) {
-                // mostly taps on things that listen, so that the sections move on
-                std::vector<Element*> t;
-                collect_tappable(h.app.stage.root(), t);
-                std::erase_if(t, [](Element* e) {
-                    return e->name == "hooftotsiens" || e->name == "totsiens" || e->name == "exitbutton";
-                });
-                if (!t.empty()) {
-                    Element* e = t[gen() % t.size()];
-                    float x, y;
-                    e->stage_origin(x, y);
-                    h.app.tap_at(x + e->w / 2, y + e->h / 2);
-                }
-            } else if (what < 75) {
-                h.app.tap_at(px(gen), py(gen));
-            } else if (what < 95) {
-                h.wait(std::int64_t(gen() % 4000));
-            } else {
-                h.app.set_network(gen() % 3 != 0);
-            }
+        // A run that quits the app starts it again on its screen until it has had its events.
+        for (int k = 0; k < 400;) {
+            Harness h;
+            h.app.rnd.reseed(std::uint64_t(run) + 1);
+            h.tap("hoofvolgende");
+            // every screen gets its own runs; taps move on from there as they fall
+            h.enter(rows[std::size_t(run) % rows.size()].label);
             screens_seen.insert(h.root().current_screen());
-            check_sane(h, where);
+            check_sane(h, "run " + std::to_string(run) + " on entry to " + h.root().current_screen());
             if (::testing::Test::HasFatalFailure()) return;
+            for (; k < 400 && !h.root().quit_requested(); ++k) {
+                const int what = int(gen() % 100);
+                std::string where = "run " + std::to_string(run) + " event " + std::to_string(k) + " on " +
+                                    h.root().current_screen();
+                if (what < 45) {
+                    // mostly taps on things that listen, so that the sections move on
+                    std::vector<Element*> t;
+                    collect_tappable(h.app.stage.root(), t);
+                    std::erase_if(t, [](Element* e) {
+                        return e->name == "hooftotsiens" || e->name == "totsiens" || e->name == "exitbutton";
+                    });
+                    if (!t.empty()) {
+                        Element* e = t[gen() % t.size()];
+                        float x, y;
+                        e->stage_origin(x, y);
+                        h.app.tap_at(x + e->w / 2, y + e->h / 2);
+                    }
+                } else if (what < 75) {
+                    h.app.tap_at(px(gen), py(gen));
+                } else if (what < 95) {
+                    h.wait(std::int64_t(gen() % 4000));
+                } else {
+                    h.app.set_network(gen() % 3 != 0);
+                }
+                screens_seen.insert(h.root().current_screen());
+                check_sane(h, where);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
         }
     }
-    EXPECT_GT(events, 10000);
     EXPECT_EQ(screens_seen.size(), rows.size() + 1);  // every exercise screen and the menu
 }
 

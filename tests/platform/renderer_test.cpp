@@ -112,51 +112,68 @@ TEST(Renderer, AlphaMultipliesDownTheTreeOverATint) {
     EXPECT_EQ(pixel(hidden.get(), 260, 60), kBackground);
 }
 
-int count_selection_pixels(const SDL_Surface* img, int x0, int y0, int x1, int y1, int* min_x = nullptr,
-                           int* max_x = nullptr) {
+// Pixels of exactly the marked text's blue in columns x0..x1 of rows y0..y1.
+int blue_pixels(const SDL_Surface* img, int x0, int x1, int y0 = 0, int y1 = 800) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (pixel(img, x, y) == rgb(sdl::kSelectionFill)) {
-                ++n;
-                if (min_x) *min_x = std::min(*min_x, x);
-                if (max_x) *max_x = std::max(*max_x, x);
-            }
+        for (int x = x0; x < x1; ++x) n += pixel(img, x, y) == rgb(sdl::kMarkedText);
     return n;
 }
 
-TEST(Renderer, SelectionIsHighlightedOnlyWhileTheFieldHasFocus) {
-    Scene s;
-    TextFormat f;
-    f.size = 40;
-    auto field = make_text_field("pagetext", f);
-    field->x = 40, field->y = 100, field->w = 400, field->h = 60;
-    field->text->text = "8888";
-    field->text->selectable = true;
-    field->text->sel_begin = 2;
-    field->text->sel_end = 4;
-    auto& t = s.add(std::move(field));
+// The ink columns of a rendered line: the first and last column that is not background.
+std::pair<int, int> ink_columns(const SDL_Surface* img, int y0, int y1) {
+    int lo = 480, hi = -1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < 480; ++x)
+            if (pixel(img, x, y) != kBackground) lo = std::min(lo, x), hi = std::max(hi, x);
+    return {lo, hi};
+}
 
-    auto unfocused = s.render();
-    EXPECT_EQ(count_selection_pixels(unfocused.get(), 0, 0, 480, 800), 0);
+// "5467" with the 4 selected, as the place-value question marks its digit.
+struct MarkedLine : Scene {
+    Element* field;
+    MarkedLine() {
+        TextFormat f;
+        f.size = 40;
+        auto e = make_text_field("pagetext", f);
+        e->x = 40, e->y = 100, e->w = 400, e->h = 60;
+        e->text->text = "5467";
+        e->text->selectable = true;
+        field = &stage.add_to_root(std::move(e));
+        stage.set_focus(field);
+    }
+};
 
-    s.stage.set_focus(&t);
-    auto focused = s.render();
-    int min_x = 480, max_x = 0;
-    const int n = count_selection_pixels(focused.get(), 0, 0, 480, 800, &min_x, &max_x);
-    EXPECT_GT(n, 500);  // a solid block, not a hairline
-    EXPECT_EQ(count_selection_pixels(focused.get(), 0, 0, 480, 95), 0);    // nothing above the field
-    EXPECT_EQ(count_selection_pixels(focused.get(), 0, 165, 480, 800), 0);  // nor below
-    // Covers the last two of four equal digits: it starts right of the field's middle
-    // part and ends near the text's end.
-    const int digit = (max_x - min_x) / 2;
-    EXPECT_GT(min_x, 40 + digit);
-    EXPECT_LT(max_x, 40 + 5 * digit);
+TEST(Renderer, TheMarkedDigitStandsInBlueWithOrWithoutTheFocus) {
+    MarkedLine s;
+    auto plain = s.render();  // no selection yet: nothing is blue
+    EXPECT_EQ(blue_pixels(plain.get(), 0, 480), 0);
+    const auto [lo, hi] = ink_columns(plain.get(), 95, 165);
+    ASSERT_GT(hi - lo, 60);
+    const int digit = (hi - lo + 1) / 4;  // the digits are equally wide
 
-    // Moving the focus elsewhere takes the highlight away.
-    s.stage.set_focus(nullptr);
-    auto after = s.render();
-    EXPECT_EQ(count_selection_pixels(after.get(), 0, 0, 480, 800), 0);
+    s.field->text->sel_begin = 1;
+    s.field->text->sel_end = 2;
+    auto check = [&](const char* when) {
+        auto img = s.render();
+        const int in_digit = blue_pixels(img.get(), lo + digit, lo + 2 * digit, 95, 165);
+        EXPECT_GT(in_digit, 120) << when << ": the 4 is drawn in blue";
+        // a blue digit, not a block behind a white one
+        EXPECT_LT(in_digit, digit * 70 / 2) << when;
+        EXPECT_EQ(blue_pixels(img.get(), 0, lo + digit - 2), 0) << when << ": the 5 keeps its ink";
+        EXPECT_EQ(blue_pixels(img.get(), lo + 2 * digit + 2, 480), 0) << when << ": so do the 6 and the 7";
+        EXPECT_EQ(blue_pixels(img.get(), 0, 480, 0, 95) + blue_pixels(img.get(), 0, 480, 165, 800), 0) << when;
+    };
+    check("focused");
+    s.stage.tap_at(240, 600);  // a tap on the background takes the focus away
+    ASSERT_EQ(s.stage.focus(), nullptr);
+    check("after a tap on the background");
+
+    // The hint takes the question's place and clears the selection: nothing blue is left.
+    s.field->text->text = "What is 4 x 100";
+    s.field->text->sel_begin = s.field->text->sel_end = 0;
+    auto hint = s.render();
+    EXPECT_EQ(blue_pixels(hint.get(), 0, 480), 0);
 }
 
 TEST(Renderer, ScrollPaneShowsItsContentMovedUpAndClippedToItsRect) {

@@ -127,6 +127,28 @@ TEST(HitTest, ScrollContentIsOffsetByTheScrollPosition) {
     EXPECT_EQ(y, 250);
 }
 
+TEST(Anchor, AChildAnchoredRightKeepsItsPlaceAtTheParentsRightEdge) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    Element& frame = box(*placed, "frame", 20, 100, 96, 64);
+    Element& badge = box(frame, "badge", -30, -8, 36, 36);
+    badge.anchor = Anchor::Right;
+    int taps = 0;
+    badge.add_listener("b", [&](Element&) { ++taps; });
+    s.set_screen(std::move(placed));
+    float x, y;
+    badge.stage_origin(x, y);
+    EXPECT_EQ(x, 20 + 96 - 30);
+    EXPECT_EQ(y, 92);
+    frame.w = 440;  // the parent widens: the badge moves with its right edge
+    badge.stage_origin(x, y);
+    EXPECT_EQ(x, 20 + 440 - 30);
+    s.tap_at(20 + 96 - 30 + 18, 110);  // where it stood before
+    EXPECT_EQ(taps, 0);
+    s.tap_at(20 + 440 - 30 + 18, 110);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST(Handles, TurnNullWhenTheElementGoes) {
     Stage s;
     Handle h = s.add_to_root(std::make_unique<Element>("q", "text")).handle();
