@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     const char* env_assets = std::getenv("TAPSUMS_ASSETS");
     std::unique_ptr<Art> art;
     try {
-        art = std::make_unique<Art>(Art::load(env_assets ? env_assets : TAPSUMS_ASSET_DIR));
+        art = std::make_unique<Art>(load_app_art(env_assets ? env_assets : TAPSUMS_ASSET_DIR));
     } catch (const ArtError& e) {
         std::fprintf(stderr, "tapsums: %s\n", e.what());
         return 2;
