@@ -59,6 +59,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // With no display SDL would fall back to a window nobody sees and wait there forever.
+    auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "tapsums: no display (DISPLAY and WAYLAND_DISPLAY are not set); "
+                             "without one, run it under Xvfb: xvfb-run bash scripts/play.sh\n");
+        return 1;
+    }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
