@@ -264,6 +264,9 @@ Art Art::load(const fs::path& dir) {
         return load_checked(dir);
     } catch (const fs::filesystem_error& e) {
         throw ArtError(shown_path(dir) + ": asset folder cannot be read (" + e.code().message() + ")");
+    } catch (const json::exception& e) {
+        // Every value is checked above; this only keeps a fault the checks miss to one line.
+        throw ArtError(shown_path(dir) + ": bad asset: " + e.what());
     }
 }
 

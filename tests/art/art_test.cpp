@@ -261,6 +261,7 @@ TEST(ArtAssets, EveryScreenOfTheAppHasALayoutWithItsChrome) {
         EXPECT_EQ(s->children().back()->name, "incorrect") << r.label;
     }
     for (const char* t : {"Networkbutton", "Level1", "Level2"}) EXPECT_TRUE(a.has_symbol(t)) << t;
+    EXPECT_NO_THROW(a.check_built(built_types()));
     EXPECT_NE(a.build_symbol("Networkbutton", "Networkbutton")->find("exitbutton"), nullptr);
 }
 
