@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
         std::fprintf(stderr, "tapsums: no display (DISPLAY and WAYLAND_DISPLAY are not set); "
-                             "without one, run it under Xvfb: xvfb-run bash scripts/play.sh\n");
+                             "without one, run it under Xvfb: xvfb-run -a bash scripts/play.sh\n");
         return 1;
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
