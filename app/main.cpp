@@ -53,12 +53,19 @@ int main(int argc, char** argv) {
     const char* env_assets = std::getenv("TAPSUMS_ASSETS");
     std::unique_ptr<Art> art;
     try {
-        art = std::make_unique<Art>(Art::load(env_assets ? env_assets : TAPSUMS_ASSET_DIR));
+        art = std::make_unique<Art>(load_app_art(env_assets ? env_assets : TAPSUMS_ASSET_DIR));
     } catch (const ArtError& e) {
         std::fprintf(stderr, "tapsums: %s\n", e.what());
         return 2;
     }
 
+    // With no display SDL would fall back to a window nobody sees and wait there forever.
+    auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "tapsums: no display (DISPLAY and WAYLAND_DISPLAY are not set); "
+                             "without one, run it under Xvfb: xvfb-run -a bash scripts/play.sh\n");
+        return 1;
+    }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

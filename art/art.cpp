@@ -1,6 +1,8 @@
 #include "art/art.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -22,21 +24,122 @@ const std::set<std::string> kKeys = {
 // The box look that a named look (assets/looks.json) gives in one piece.
 const std::set<std::string> kLookKeys = {"fill", "border", "border_width", "radius"};
 
+// What a "set" entry may change on a child of a symbol.
+const std::set<std::string> kSetKeys = {"text", "x", "y", "w", "h", "alpha", "font_size", "color", "fill", "bold"};
+
+// The numbers a 480 x 800 stage can show: elements may lie partly off the stage and a work
+// sheet may be a few thousand pixels tall, but nothing beyond these is drawn sensibly.
+struct Range {
+    double lo, hi;
+};
+const std::map<std::string, Range> kRanges = {
+    {"x", {-10000, 10000}},    {"y", {-10000, 10000}},     {"pic_x", {-10000, 10000}}, {"pic_y", {-10000, 10000}},
+    {"w", {0, 10000}},         {"h", {0, 10000}},          {"rotation", {-3600, 3600}}, {"alpha", {0, 1}},
+    {"border_width", {0, 100}}, {"radius", {0, 5000}},     {"font_size", {6, 400}}};
+const std::set<std::string> kColourKeys = {"fill", "border", "color", "tint"};
+const std::set<std::string> kBoolKeys = {"bold", "selectable", "word_wrap", "multiline", "auto_size", "drag"};
+const std::set<std::string> kTextKeys = {"name", "type", "kind", "text", "picture", "include", "look", "align", "valign", "anchor"};
+
+// A long path (or one made of a symlink loop) shortened for a one-line message.
+std::string shown_path(const fs::path& p) {
+    std::string s = p.string();
+    return s.size() <= 120 ? s : s.substr(0, 60) + "..." + s.substr(s.size() - 40);
+}
+
+// Tracks where in the document the parser is, so that a value the JSON library refuses
+// (a number beyond a double) is reported with the key that holds it.
+class PathTracker : public json::json_sax_t {
+public:
+    std::string where;
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(json::number_integer_t) override { return value(); }
+    bool number_unsigned(json::number_unsigned_t) override { return value(); }
+    bool number_float(json::number_float_t, const json::string_t&) override { return value(); }
+    bool string(json::string_t&) override { return value(); }
+    bool binary(json::binary_t&) override { return value(); }
+    bool start_object(std::size_t) override {
+        value();
+        stack_.push_back({false, -1, {}});
+        return true;
+    }
+    bool key(json::string_t& k) override {
+        stack_.back().key = k;
+        return true;
+    }
+    bool end_object() override {
+        stack_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        value();
+        stack_.push_back({true, -1, {}});
+        return true;
+    }
+    bool end_array() override {
+        stack_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        for (auto& f : stack_) where += f.array ? "[" + std::to_string(f.index) + "]" : "." + f.key;
+        if (!where.empty() && where[0] == '.') where.erase(0, 1);
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        int index;
+        std::string key;
+    };
+    bool value() {
+        if (!stack_.empty() && stack_.back().array) ++stack_.back().index;
+        return true;
+    }
+    std::vector<Frame> stack_;
+};
+
 json read_json(const fs::path& p, const std::string& shown) {
     std::ifstream in(p);
     if (!in) throw ArtError(shown + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
     try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
+        return json::parse(text.str());
+    } catch (const json::exception& e) {
         std::string msg = e.what();
-        throw ArtError(shown + ": bad JSON: " + msg.substr(msg.find(']') + 2));
+        msg = msg.substr(msg.find(']') + 2);
+        PathTracker at;
+        json::sax_parse(text.str(), &at);
+        throw ArtError(shown + ": bad JSON" + (at.where.empty() ? "" : " at " + at.where) + ": " + msg);
     }
 }
 
-float num(const json& j, const char* key, float fallback, const std::string& where) {
-    if (!j.contains(key)) return fallback;
-    if (!j[key].is_number()) throw ArtError(where + ": '" + key + "' must be a number");
-    return j[key].get<float>();
+// One value of an element spec, a look or a child override: its type, and for numbers
+// their range.
+void check_value(const std::string& key, const json& v, const std::string& where) {
+    const std::string k = "'" + key + "'";
+    if (auto r = kRanges.find(key); r != kRanges.end()) {
+        if (!v.is_number()) throw ArtError(where + ": " + k + " must be a number");
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || d < r->second.lo || d > r->second.hi) {
+            std::ostringstream msg;
+            msg << where << ": " << k << " is " << v.dump() << ", outside " << r->second.lo << " .. " << r->second.hi;
+            throw ArtError(msg.str());
+        }
+    } else if (kColourKeys.count(key)) {
+        if (!v.is_string()) throw ArtError(where + ": " + k + " must be a colour text");
+        parse_colour(v.get<std::string>(), where);
+    } else if (kBoolKeys.count(key)) {
+        if (!v.is_boolean()) throw ArtError(where + ": " + k + " must be true or false");
+    } else if (kTextKeys.count(key)) {
+        if (!v.is_string()) throw ArtError(where + ": " + k + " must be a text");
+    }
+}
+
+float num(const json& j, const char* key, float fallback) {
+    return j.contains(key) ? j[key].get<float>() : fallback;
 }
 
 std::string str(const json& j, const char* key, const std::string& where) {
@@ -56,6 +159,92 @@ json merge(json base, const json& over) {
     return base;
 }
 
+// The root element of an SVG document: the document must close it, and its width and
+// height (or its viewBox) must give a sane size, which is the picture's natural size.
+PictureSize read_svg_size(const fs::path& p, const std::string& shown) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw ArtError(shown + ": cannot be read");
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    const std::string doc = buf.str();
+    std::size_t open = doc.find("<svg");
+    while (open != std::string::npos && open + 4 < doc.size() && !std::isspace(static_cast<unsigned char>(doc[open + 4])) &&
+           doc[open + 4] != '>' && doc[open + 4] != '/')
+        open = doc.find("<svg", open + 4);
+    if (open == std::string::npos) throw ArtError(shown + ": not an SVG picture (no <svg> element)");
+    // The start tag, up to its '>' outside quotes.
+    std::map<std::string, std::string> attrs;
+    std::size_t i = open + 4;
+    char quote = 0;
+    std::size_t end = std::string::npos;
+    for (std::size_t k = i; k < doc.size(); ++k) {
+        if (quote) {
+            if (doc[k] == quote) quote = 0;
+        } else if (doc[k] == '"' || doc[k] == '\'') {
+            quote = doc[k];
+        } else if (doc[k] == '>') {
+            end = k;
+            break;
+        }
+    }
+    if (end == std::string::npos) throw ArtError(shown + ": incomplete picture (its <svg> tag is cut off)");
+    const bool self_closing = doc[end - 1] == '/';
+    if (!self_closing && doc.find("</svg>", end) == std::string::npos)
+        throw ArtError(shown + ": incomplete picture (it does not close its <svg>)");
+    const std::string tag = doc.substr(i, end - i - (self_closing ? 1 : 0));
+    for (std::size_t k = 0; k < tag.size();) {
+        while (k < tag.size() && std::isspace(static_cast<unsigned char>(tag[k]))) ++k;
+        std::size_t eq = tag.find('=', k);
+        if (k >= tag.size() || eq == std::string::npos) break;
+        std::string name = tag.substr(k, eq - k);
+        while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+        std::size_t q = eq + 1;
+        while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q]))) ++q;
+        if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) break;
+        const std::size_t close = tag.find(tag[q], q + 1);
+        if (close == std::string::npos) break;
+        attrs[name] = tag.substr(q + 1, close - q - 1);
+        k = close + 1;
+    }
+    constexpr double kMaxSide = 4096;  // larger than any stage picture, small enough to rasterise
+    auto bad = [&](const std::string& what) { return ArtError(shown + ": " + what); };
+    // A length in user units (px at 96 per inch, as the SVG rasteriser counts).
+    auto length = [&](const char* name) -> double {
+        auto it = attrs.find(name);
+        if (it == attrs.end()) return 0;
+        const std::string& v = it->second;
+        char* rest = nullptr;
+        const double d = std::strtod(v.c_str(), &rest);
+        std::string unit(rest);
+        while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.pop_back();
+        static const std::map<std::string, double> kUnits = {{"", 1},         {"px", 1},          {"pt", 96.0 / 72},
+                                                              {"pc", 96.0 / 6}, {"mm", 96.0 / 25.4}, {"cm", 96.0 / 2.54},
+                                                              {"in", 96}};
+        auto u = kUnits.find(unit);
+        if (rest == v.c_str() || u == kUnits.end()) throw bad(std::string(name) + " '" + v + "' is not a length");
+        const double px = d * u->second;
+        if (!std::isfinite(px) || px <= 0 || px > kMaxSide)
+            throw bad(std::string(name) + " '" + v + "' is not a size from 0 to 4096 px");
+        return px;
+    };
+    double w = length("width"), h = length("height");
+    if (auto vb = attrs.find("viewBox"); vb != attrs.end()) {
+        std::string v = vb->second;
+        std::replace(v.begin(), v.end(), ',', ' ');
+        std::istringstream ns(v);
+        double box[4];
+        for (double& b : box)
+            if (!(ns >> b) || !std::isfinite(b)) throw bad("viewBox '" + vb->second + "' is not four numbers");
+        if (box[2] <= 0 || box[3] <= 0 || box[2] > kMaxSide || box[3] > kMaxSide || std::fabs(box[0]) > kMaxSide ||
+            std::fabs(box[1]) > kMaxSide)
+            throw bad("viewBox '" + vb->second + "' is not a box of 0 to 4096 units");
+        if (w == 0) w = box[2];
+        if (h == 0) h = box[3];
+    }
+    if (w == 0 || h == 0) throw bad("the <svg> element gives no width and height and no viewBox");
+    return {float(w), float(h)};
+}
+
 }  // namespace
 
 Colour parse_colour(const std::string& s, const std::string& where) {
@@ -71,15 +260,29 @@ Colour parse_colour(const std::string& s, const std::string& where) {
 }
 
 Art Art::load(const fs::path& dir) {
+    try {
+        return load_checked(dir);
+    } catch (const fs::filesystem_error& e) {
+        throw ArtError(shown_path(dir) + ": asset folder cannot be read (" + e.code().message() + ")");
+    } catch (const json::exception& e) {
+        // Every value is checked above; this only keeps a fault the checks miss to one line.
+        throw ArtError(shown_path(dir) + ": bad asset: " + e.what());
+    }
+}
+
+Art Art::load_checked(const fs::path& dir) {
     Art a;
     a.dir_ = dir;
-    if (!fs::is_directory(dir)) throw ArtError(dir.string() + ": asset folder not found");
+    if (!fs::is_directory(dir)) throw ArtError(shown_path(dir) + ": asset folder not found");
     if (fs::is_directory(dir / "pictures"))
         for (auto& f : fs::directory_iterator(dir / "pictures"))
-            if (f.path().extension() == ".svg") a.pictures_.insert(f.path().stem().string());
+            if (f.path().extension() == ".svg")
+                a.pictures_[f.path().stem().string()] =
+                    read_svg_size(f.path(), "assets/pictures/" + f.path().filename().string());
 
     a.symbols_ = read_json(dir / "symbols.json", "assets/symbols.json");
     if (!a.symbols_.is_object()) throw ArtError("assets/symbols.json: must be an object of types");
+    for (auto& [type, spec] : a.symbols_.items()) a.symbol_files_[type] = "assets/symbols.json";
     // Types of one exercise family may stand in a file of their own under symbols/.
     if (fs::is_directory(dir / "symbols")) {
         std::vector<fs::path> files;
@@ -93,6 +296,7 @@ Art Art::load(const fs::path& dir) {
             for (auto& [type, spec] : more.items()) {
                 if (a.symbols_.contains(type)) throw ArtError(shown + ": type '" + type + "' is defined twice");
                 a.symbols_[type] = spec;
+                a.symbol_files_[type] = shown;
             }
         }
     }
@@ -104,12 +308,10 @@ Art Art::load(const fs::path& dir) {
         for (auto& [name, look] : a.looks_.items()) {
             const std::string where = "assets/looks.json: look '" + name + "'";
             if (!look.is_object()) throw ArtError(where + ": must be an object");
-            for (auto& [k, v] : look.items())
+            for (auto& [k, v] : look.items()) {
                 if (!kLookKeys.count(k)) throw ArtError(where + ": unknown field '" + k + "'");
-            num(look, "border_width", 0, where);
-            num(look, "radius", 0, where);
-            for (const char* key : {"fill", "border"})
-                if (look.contains(key)) parse_colour(str(look, key, where), where);
+                check_value(k, v, where);
+            }
         }
     } else {
         a.looks_ = json::object();
@@ -135,7 +337,7 @@ Art Art::load(const fs::path& dir) {
         a.screens_[label] = layout.get<std::string>();
     }
 
-    for (auto& [type, spec] : a.symbols_.items()) a.check(spec, "assets/symbols.json: type '" + type + "'", 0);
+    for (auto& [type, spec] : a.symbols_.items()) a.check(spec, a.symbol_files_[type] + ": type '" + type + "'", 0);
     for (auto& [name, file] : a.layouts_) {
         const std::string shown = "assets/screens/" + name + ".json";
         int k = 0;
@@ -148,6 +350,23 @@ Art Art::load(const fs::path& dir) {
         }
     }
     return a;
+}
+
+void Art::check_built(const std::vector<BuiltType>& built) const {
+    for (const auto& b : built) {
+        if (!symbols_.contains(b.type))
+            throw ArtError("assets/symbols.json: missing type '" + b.type + "', which the app builds");
+        const std::string where = symbol_files_.at(b.type) + ": type '" + b.type + "'";
+        auto e = build_symbol(b.type, b.type);
+        for (const auto& c : b.children)
+            if (!e->child(c)) throw ArtError(where + ": missing child '" + c + "'");
+        for (const auto& c : b.texts) {
+            const Element* t = e->child(c);
+            if (!t) throw ArtError(where + ": missing child '" + c + "'");
+            const Element* label = t->child("textnumber");
+            if (!t->text && !(label && label->text)) throw ArtError(where + ": child '" + c + "' must hold a text");
+        }
+    }
 }
 
 std::vector<json> Art::expand(const std::string& layout, const std::string& file, int depth) const {
@@ -169,40 +388,37 @@ std::vector<json> Art::expand(const std::string& layout, const std::string& file
 void Art::check(const json& spec, const std::string& where, int depth) const {
     if (depth > 16) throw ArtError(where + ": symbols nest too deep");
     if (!spec.is_object()) throw ArtError(where + ": must be an object");
-    for (auto& [k, v] : spec.items())
+    for (auto& [k, v] : spec.items()) {
         if (!kKeys.count(k)) throw ArtError(where + ": unknown field '" + k + "'");
+        check_value(k, v, where);
+    }
     if (spec.contains("type")) {
-        const auto t = str(spec, "type", where);
+        const auto t = spec["type"].get<std::string>();
         if (!symbols_.contains(t)) throw ArtError(where + ": unknown type '" + t + "'");
     } else if (spec.contains("kind")) {
-        const auto k = str(spec, "kind", where);
+        const auto k = spec["kind"].get<std::string>();
         if (!kKinds.count(k)) throw ArtError(where + ": unknown kind '" + k + "'");
     } else {
         throw ArtError(where + ": missing field 'type' or 'kind'");
     }
-    for (const char* key : {"x", "y", "w", "h", "rotation", "alpha", "border_width", "radius", "font_size", "pic_x", "pic_y"})
-        num(spec, key, 0, where);
-    for (const char* key : {"fill", "border", "color", "tint"})
-        if (spec.contains(key)) parse_colour(str(spec, key, where), where);
     if (spec.contains("picture")) {
-        const auto p = str(spec, "picture", where);
+        const auto p = spec["picture"].get<std::string>();
         if (!pictures_.count(p)) throw ArtError(where + ": picture '" + p + "' not found in assets/pictures");
     }
     if (spec.contains("align")) {
-        const auto a = str(spec, "align", where);
+        const auto a = spec["align"].get<std::string>();
         if (a != "left" && a != "center" && a != "right") throw ArtError(where + ": bad align '" + a + "'");
     }
     if (spec.contains("valign")) {
-        const auto a = str(spec, "valign", where);
+        const auto a = spec["valign"].get<std::string>();
         if (a != "top" && a != "middle" && a != "bottom") throw ArtError(where + ": bad valign '" + a + "'");
     }
     if (spec.contains("anchor")) {
-        const auto a = str(spec, "anchor", where);
+        const auto a = spec["anchor"].get<std::string>();
         if (a != "left" && a != "right") throw ArtError(where + ": bad anchor '" + a + "' (want left or right)");
     }
-    if (spec.contains("text") && !spec["text"].is_string()) throw ArtError(where + ": 'text' must be a text");
     if (spec.contains("look")) {
-        const auto l = str(spec, "look", where);
+        const auto l = spec["look"].get<std::string>();
         if (!looks_.contains(l)) throw ArtError(where + ": unknown look '" + l + "' (see assets/looks.json)");
         for (const auto& k : kLookKeys)
             if (spec.contains(k)) throw ArtError(where + ": give either 'look' or '" + k + "', not both");
@@ -213,11 +429,22 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
         for (auto& c : spec["children"]) {
             std::string w = where + ": child " + std::to_string(k++);
             if (!c.is_object() || !c.contains("name")) throw ArtError(w + ": missing field 'name'");
+            if (c["name"].is_string()) w += " '" + c["name"].get<std::string>() + "'";
             check(c, w, depth + 1);
         }
     }
     if (spec.contains("content")) check(spec["content"], where + ": content", depth + 1);
-    if (spec.contains("set") && !spec["set"].is_object()) throw ArtError(where + ": 'set' must be an object");
+    if (spec.contains("set")) {
+        if (!spec["set"].is_object()) throw ArtError(where + ": 'set' must be an object");
+        for (auto& [cname, over] : spec["set"].items()) {
+            const std::string w = where + ": set '" + cname + "'";
+            if (!over.is_object()) throw ArtError(w + ": must be an object");
+            for (auto& [k, v] : over.items()) {
+                if (!kSetKeys.count(k)) throw ArtError(w + ": unknown field '" + k + "'");
+                check_value(k, v, w);
+            }
+        }
+    }
     // A symbol's own spec is checked where it is defined; its instances only layer on it.
     if (spec.contains("type") && depth == 0) {
         // make sure the merged result builds, so that child overrides name real children
@@ -256,22 +483,22 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
     const std::string kind = spec.value("kind", "group");
     if (type_name.empty()) type_name = kind;
     auto e = std::make_unique<Element>(spec.value("name", type_name), type_name);
-    e->x = num(spec, "x", 0, where);
-    e->y = num(spec, "y", 0, where);
-    e->w = num(spec, "w", 0, where);
-    e->h = num(spec, "h", 0, where);
-    e->rotation = num(spec, "rotation", 0, where);
-    e->alpha = num(spec, "alpha", 1, where);
+    e->x = num(spec, "x", 0);
+    e->y = num(spec, "y", 0);
+    e->w = num(spec, "w", 0);
+    e->h = num(spec, "h", 0);
+    e->rotation = num(spec, "rotation", 0);
+    e->alpha = num(spec, "alpha", 1);
     if (spec.value("anchor", "left") == "right") e->anchor = Anchor::Right;
     if (spec.contains("fill")) e->look.fill = parse_colour(spec["fill"], where);
     if (spec.contains("border")) e->look.border = parse_colour(spec["border"], where);
-    e->look.border_width = num(spec, "border_width", e->look.border ? 2 : 0, where);
-    e->look.radius = num(spec, "radius", 0, where);
+    e->look.border_width = num(spec, "border_width", e->look.border ? 2 : 0);
+    e->look.radius = num(spec, "radius", 0);
     if (kind == "text") {
         e->text.emplace();
         auto& t = *e->text;
         t.text = spec.value("text", "");
-        t.format.size = int(num(spec, "font_size", 20, where));
+        t.format.size = int(num(spec, "font_size", 20));
         if (spec.contains("color")) t.format.colour = parse_colour(spec["color"], where);
         const auto al = spec.value("align", "left");
         t.format.align = al == "center" ? Align::Center : al == "right" ? Align::Right : Align::Left;
@@ -286,8 +513,8 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
     if (spec.contains("picture")) {
         e->picture.emplace();
         e->picture->kind = spec["picture"].get<std::string>();
-        e->picture->ox = num(spec, "pic_x", 0, where);
-        e->picture->oy = num(spec, "pic_y", 0, where);
+        e->picture->ox = num(spec, "pic_x", 0);
+        e->picture->oy = num(spec, "pic_y", 0);
         if (spec.contains("tint")) e->picture->tint = parse_colour(spec["tint"], where);
     }
     if (spec.contains("children"))

@@ -3,9 +3,11 @@
 // with assets/screens/index.json naming the layout of each screen label) and the pictures
 // (assets/pictures/*.svg).
 //
-// `load` reads and checks everything once; a broken asset throws ArtError with one line
-// naming the file and the fault. Building a screen or a symbol makes fresh elements from
-// the art every time, so no state of an earlier build survives.
+// `load` reads and checks everything once: every value's type and range (what a 480 x 800
+// stage can show), every include, look, picture and child override, and each SVG's root
+// element (complete, with a sane size, which it keeps). A broken asset throws ArtError with
+// one line naming the file, the element and the fault. Building a screen or a symbol makes
+// fresh elements from the art every time, so no state of an earlier build survives.
 #pragma once
 
 #include <filesystem>
@@ -26,9 +28,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A symbol type that code builds at run time, with the direct children it reaches.
+struct BuiltType {
+    std::string type;
+    std::vector<std::string> children;  // must exist
+    std::vector<std::string> texts;     // must exist and carry a text (their own or a textnumber's)
+};
+
+// The natural size of a picture: its root element's width and height, or its viewBox's.
+struct PictureSize {
+    float w = 0, h = 0;
+};
+
 class Art {
 public:
     static Art load(const std::filesystem::path& asset_dir);
+
+    // Throws ArtError naming the type's file when a type is missing or lacks a child, so
+    // that a broken asset set stops at start rather than when the element is first built.
+    void check_built(const std::vector<BuiltType>& built) const;
 
     // The placed elements of a screen, as the children of a fresh container.
     std::unique_ptr<Element> build_screen(const std::string& label) const;
@@ -38,11 +56,13 @@ public:
     bool has_screen(const std::string& label) const { return screens_.count(label) != 0; }
     bool has_symbol(const std::string& type) const { return symbols_.contains(type); }
     std::vector<std::string> screen_labels() const;
-    const std::set<std::string>& pictures() const { return pictures_; }
+    // Every picture of assets/pictures, by kind, with its natural size.
+    const std::map<std::string, PictureSize>& pictures() const { return pictures_; }
     std::filesystem::path picture_path(const std::string& kind) const;
     const std::filesystem::path& dir() const { return dir_; }
 
 private:
+    static Art load_checked(const std::filesystem::path& asset_dir);
     std::unique_ptr<Element> build(const nlohmann::json& spec, const std::string& where, int depth) const;
     void check(const nlohmann::json& spec, const std::string& where, int depth) const;
     std::vector<nlohmann::json> expand(const std::string& layout, const std::string& file, int depth) const;
@@ -52,7 +72,8 @@ private:
     nlohmann::json looks_;  // look name -> box look (fill, border, border_width, radius)
     std::map<std::string, nlohmann::json> layouts_;    // layout name -> parsed file
     std::map<std::string, std::string> screens_;       // label -> layout name
-    std::set<std::string> pictures_;
+    std::map<std::string, PictureSize> pictures_;
+    std::map<std::string, std::string> symbol_files_;  // type -> the file that defines it
 };
 
 // Reads "#RRGGBB" or "#RRGGBBAA"; throws ArtError naming `where` otherwise.

@@ -2,7 +2,9 @@
 // A family that returns null leaves its screens with their chrome only.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "shell/app_root.h"
 
@@ -36,5 +38,18 @@ std::unique_ptr<Exercise> make_daily_totals(const ScreenRow&, AppRoot&);
 
 // The factory AppRoot is given: dispatches a row to its family.
 std::unique_ptr<Exercise> make_exercise(const ScreenRow& row, AppRoot& root);
+
+// The symbol types a family builds at run time, with the children it reaches in them.
+std::vector<BuiltType> long_multiplication_builds();
+std::vector<BuiltType> long_division_builds();
+std::vector<BuiltType> fruit_ratio_builds();
+std::vector<BuiltType> shape_patterns_builds();
+
+// Every type the shell and the exercises build at run time.
+std::vector<BuiltType> built_types();
+
+// The app's art: loads `dir` and checks that every type built at run time is there with
+// the children the code reaches, so that a broken asset set never starts. Throws ArtError.
+Art load_app_art(const std::filesystem::path& dir);
 
 }  // namespace tapsums

@@ -35,6 +35,19 @@ FamilyFactory factory_of(Family f) {
 
 }  // namespace
 
+std::vector<BuiltType> built_types() {
+    std::vector<BuiltType> out = AppRoot::built_types();
+    for (auto part : {long_multiplication_builds, long_division_builds, fruit_ratio_builds, shape_patterns_builds})
+        for (auto& b : part()) out.push_back(std::move(b));
+    return out;
+}
+
+Art load_app_art(const std::filesystem::path& dir) {
+    Art art = Art::load(dir);
+    art.check_built(built_types());
+    return art;
+}
+
 std::unique_ptr<Exercise> make_exercise(const ScreenRow& row, AppRoot& root) {
     FamilyFactory f = factory_of(row.family);
     return f ? f(row, root) : nullptr;

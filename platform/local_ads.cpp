@@ -7,10 +7,14 @@ void LocalAds::start(const std::string& app_id) {
     started_ = true;
 }
 
-void LocalAds::set_child_directed(bool yes) { record_(yes ? "child-directed" : "not-child-directed"); }
+void LocalAds::set_child_directed(bool yes) {
+    record_(yes ? "child-directed" : "not-child-directed");
+    child_directed_ = yes;
+}
 
 void LocalAds::show_banner_bottom_centre() {
     record_("banner show");
+    if (!serving()) return;
     banner_ = true;
     ++version_;
 }
@@ -23,6 +27,7 @@ void LocalAds::remove_banner() {
 
 void LocalAds::load_fullscreen(const std::string& unit_id, bool show_when_loaded) {
     record_("fullscreen load " + unit_id);
+    if (!serving()) return;
     if (fullscreen_ == Fullscreen::Loading) sched_.cancel(load_timer_);
     fullscreen_ = Fullscreen::Loading;
     ++version_;

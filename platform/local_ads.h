@@ -3,6 +3,10 @@
 // show, records every request, and "loads" a full-screen advertisement in a fixed time on
 // the scheduler's clock. The renderer draws its placeholders; a tap on the shown
 // full-screen placeholder dismisses it.
+//
+// Like a service that was never started, it records the requests it cannot serve and
+// shows nothing for them: no banner and no full-screen advertisement appears until it has
+// been started and its requests have been marked child-directed.
 #pragma once
 
 #include <functional>
@@ -34,6 +38,8 @@ public:
     Fullscreen fullscreen() const { return fullscreen_; }
     void dismiss_fullscreen();
     bool started() const { return started_; }
+    // Started and marked child-directed: only then are advertisements shown.
+    bool serving() const { return started_ && child_directed_; }
     // Changes that need a redraw.
     std::uint64_t version() const { return version_; }
 
@@ -42,6 +48,7 @@ private:
     std::function<void(const std::string&)> record_;
     bool supported_ = true;
     bool started_ = false;
+    bool child_directed_ = false;
     bool banner_ = false;
     Fullscreen fullscreen_ = Fullscreen::None;
     TimerId load_timer_ = 0;

@@ -8,6 +8,11 @@ namespace tapsums {
 
 namespace {
 
+// Symbol types built at run time, and the child of the panel that code reaches.
+constexpr const char* kPanel = "Networkbutton";
+constexpr const char* kPanelButton = "exitbutton";
+constexpr const char* kSheets[2] = {"Level1", "Level2"};  // long multiplication, long division
+
 struct MenuEntry {
     Section section;
     const char* button;
@@ -243,7 +248,7 @@ void AppRoot::exercise_setup(const ScreenRow& row) {
             if (mult)
                 for (auto* l : {&langs1, &langs2, &langs3, &langs4}) l->clear();
             Element& tx = placed("tx");
-            tx.set_scroll_content(art_.build_symbol(mult ? "Level1" : "Level2", mult ? "level1" : "level2"));
+            tx.set_scroll_content(art_.build_symbol(kSheets[mult ? 0 : 1], mult ? "level1" : "level2"));
             (mult ? level1 : level2) = tx.scroll->content->handle();
             tx.scroll->scroll_y = 0;
             ++tx.scroll->refreshes;
@@ -332,12 +337,16 @@ bool AppRoot::isConnectionOn() {
     return false;
 }
 
+std::vector<BuiltType> AppRoot::built_types() {
+    return {{kPanel, {kPanelButton}, {}}, {kSheets[0], {}, {}}, {kSheets[1], {}, {}}};
+}
+
 void AppRoot::show_panel() {
     if (networkbutton) return;
-    auto panel = art_.build_symbol("Networkbutton", "Networkbutton");
+    auto panel = art_.build_symbol(kPanel, kPanel);
     Element& added = stage_.add_topmost(std::move(panel));
     networkbutton = added.handle();
-    Element* button = added.find("exitbutton");
+    Element* button = added.child(kPanelButton);
     if (!button) throw std::logic_error("Networkbutton has no exitbutton");
     button->add_listener("tosiensbutton_MouseClickHandler_34", [this](Element&) {
         stop_all_sounds();

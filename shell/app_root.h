@@ -62,6 +62,10 @@ public:
     AppRoot(const Art& art, Stage& stage, Services services, AdSettings ads, ExerciseFactory factory);
     ~AppRoot();
 
+    // The symbol types the shell builds at run time (the network panel, the work sheets),
+    // with the children it reaches in them.
+    static std::vector<BuiltType> built_types();
+
     // Enters Hoof; its set-up is the start-up.
     void launch();
     // Replaces the screen layer with the screen's placed elements, cancels the delays of

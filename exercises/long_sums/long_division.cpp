@@ -23,6 +23,19 @@ using namespace long_sums;
 
 constexpr std::int64_t kDropMs = 2000;
 
+// The sheet's cells by work row, as the lists `langl1`..`langl6` hold them.
+constexpr std::array<std::array<const char*, 4>, 6> kCells = {{
+    {"L11", "L12", "L13", "L14"},
+    {"L21", "L22", "L23", "res"},
+    {"L31", "L32", "L33", nullptr},
+    {"L41", "L42", "L43", nullptr},
+    {"L51", "L52", "L53", nullptr},
+    {"L61", "L62", "L63", nullptr},
+}};
+// The moving digit and its text child.
+constexpr const char* kTweenDigit = "TweenDigit";
+constexpr const char* kTweenText = "L12";
+
 class LongDivision : public Exercise {
 public:
     LongDivision(const ScreenRow& row, AppRoot& root) : r_(root) {
@@ -65,10 +78,10 @@ private:
         r_.tweenx1 = source.x;
         r_.tweeny1 = source.y;
         r_.tweeny2 = int(target.y);
-        auto made = r_.art().build_symbol("TweenDigit", "TweenDigit");
+        auto made = r_.art().build_symbol(kTweenDigit, kTweenDigit);
         made->x = float(r_.tweenx1);
         made->y = float(r_.tweeny1);
-        made->child("L12")->text->text = text_of(source);
+        made->child(kTweenText)->set_label_text(text_of(source));
         Element& moving = r_.level2.get()->add_child(std::move(made));
         if (auto* tx = r_.find_placed("tx"); tx && tx->scroll) ++tx->scroll->refreshes;
         Handle digit = moving.handle(), from = source.handle(), to = target.handle();
@@ -89,18 +102,12 @@ private:
     void LangDeel() {
         scroll_to(r_, 0);
         Element& sheet = *r_.level2.get();
-        const std::array<std::pair<std::vector<Handle>*, std::array<const char*, 4>>, 6> cells = {{
-            {&r_.langl1, {"L11", "L12", "L13", "L14"}},
-            {&r_.langl2, {"L21", "L22", "L23", "res"}},
-            {&r_.langl3, {"L31", "L32", "L33", nullptr}},
-            {&r_.langl4, {"L41", "L42", "L43", nullptr}},
-            {&r_.langl5, {"L51", "L52", "L53", nullptr}},
-            {&r_.langl6, {"L61", "L62", "L63", nullptr}},
-        }};
-        for (auto& [list, names] : cells)
-            for (const char* n : names)
-                if (n) list->push_back(sheet.child(n)->handle());
-        for (auto& [list, names] : cells)
+        const std::array<std::vector<Handle>*, 6> lists = {&r_.langl1, &r_.langl2, &r_.langl3,
+                                                           &r_.langl4, &r_.langl5, &r_.langl6};
+        for (std::size_t k = 0; k < lists.size(); ++k)
+            for (const char* n : kCells[k])
+                if (n) lists[k]->push_back(sheet.child(n)->handle());
+        for (auto* list : lists)
             for (auto& h : *list) write(*h.get(), "", kHidden);
 
         r_.tempnommer1 = double(r_.rnd().draw(1, 8));  // hundreds digit
@@ -255,6 +262,14 @@ private:
 };
 
 }  // namespace
+
+std::vector<BuiltType> long_division_builds() {
+    BuiltType sheet{"Level2", {}, {}};
+    for (const auto& row : kCells)
+        for (const char* n : row)
+            if (n) sheet.texts.push_back(n);
+    return {sheet, BuiltType{kTweenDigit, {}, {kTweenText}}};
+}
 
 std::unique_ptr<Exercise> make_long_division(const ScreenRow& row, AppRoot& root) {
     return std::make_unique<LongDivision>(row, root);

@@ -19,6 +19,21 @@ namespace {
 
 using namespace long_sums;
 
+// The sheet's cells by row: digit rows 1 to 5 (`l11`.., the result row five wide), then
+// carry rows 1 to 4 (`s11`..); index 0 is the units column.
+std::vector<std::vector<std::string>> sheet_rows() {
+    std::vector<std::vector<std::string>> out;
+    for (int row = 1; row <= 5; ++row) {
+        out.emplace_back();
+        for (int c = 1; c <= (row == 5 ? 5 : 4); ++c) out.back().push_back("l" + std::to_string(row * 10 + c));
+    }
+    for (int row = 1; row <= 4; ++row) {
+        out.emplace_back();
+        for (int c = 1; c <= 4; ++c) out.back().push_back("s" + std::to_string(row * 10 + c));
+    }
+    return out;
+}
+
 class LongMultiplication : public Exercise {
 public:
     LongMultiplication(const ScreenRow& row, AppRoot& root) : r_(root) {
@@ -76,13 +91,11 @@ private:
         scroll_to(r_, 0);
         Element& sheet = *r_.level1.get();
         auto rows = digit_rows();
-        for (int row = 1; row <= 5; ++row)
-            for (int c = 1; c <= (row == 5 ? 5 : 4); ++c)
-                rows[std::size_t(row - 1)]->push_back(sheet.child("l" + std::to_string(row * 10 + c))->handle());
         auto carries = carry_rows();
-        for (int row = 1; row <= 4; ++row)
-            for (int c = 1; c <= 4; ++c)
-                carries[std::size_t(row - 1)]->push_back(sheet.child("s" + std::to_string(row * 10 + c))->handle());
+        const auto names = sheet_rows();
+        for (std::size_t k = 0; k < names.size(); ++k)
+            for (const auto& n : names[k])
+                (k < rows.size() ? rows[k] : carries[k - rows.size()])->push_back(sheet.child(n)->handle());
         for (auto* list : rows)
             for (auto& h : *list) write(*h.get(), list == &r_.langl5 ? "0" : "", kHidden);
         for (auto* list : carries)
@@ -305,6 +318,12 @@ private:
 };
 
 }  // namespace
+
+std::vector<BuiltType> long_multiplication_builds() {
+    BuiltType sheet{"Level1", {}, {}};
+    for (const auto& row : sheet_rows()) sheet.texts.insert(sheet.texts.end(), row.begin(), row.end());
+    return {sheet};
+}
 
 std::unique_ptr<Exercise> make_long_multiplication(const ScreenRow& row, AppRoot& root) {
     return std::make_unique<LongMultiplication>(row, root);

@@ -105,6 +105,12 @@ private:
 
 }  // namespace
 
+std::vector<BuiltType> fruit_ratio_builds() {
+    std::vector<BuiltType> out;
+    for (const auto& f : kFruit) out.push_back({f.picture, {}, {}});
+    return out;
+}
+
 std::unique_ptr<Exercise> make_fruit_ratio(const ScreenRow& row, AppRoot& root) {
     return std::make_unique<FruitRatio>(row, root);
 }

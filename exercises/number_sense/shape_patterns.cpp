@@ -96,6 +96,12 @@ private:
 
 }  // namespace
 
+std::vector<BuiltType> shape_patterns_builds() {
+    std::vector<BuiltType> out;
+    for (const char* k : kShapes) out.push_back({k, {}, {}});
+    return out;
+}
+
 std::unique_ptr<Exercise> make_shape_patterns(const ScreenRow& row, AppRoot& root) {
     return std::make_unique<ShapePatterns>(row, root);
 }

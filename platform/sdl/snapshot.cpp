@@ -27,8 +27,16 @@ sdl::SurfacePtr render_stage_surface(Stage& stage, const LocalAds& ads, const Ar
 
 void save_stage_png(Stage& stage, const LocalAds& ads, const Art& art, const std::string& path, float scale) {
     auto surface = render_stage_surface(stage, ads, art, scale);
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
-        throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+    SDL_ClearError();
+    SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+    if (!out) throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+    const bool written = IMG_SavePNG_RW(surface.get(), out, 0) == 0;
+    // Closing flushes the last bytes: a full disk shows only here.
+    const bool closed = SDL_RWclose(out) == 0;
+    if (!written || !closed) {
+        const std::string why = SDL_GetError();
+        throw std::runtime_error("cannot write " + path + (why.empty() ? "" : ": " + why));
+    }
 }
 
 }  // namespace tapsums

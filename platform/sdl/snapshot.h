@@ -12,7 +12,8 @@
 
 namespace tapsums {
 
-// Throws std::runtime_error with one clear line if the font, a picture or the file fails.
+// Throws std::runtime_error with one clear line if the font, a picture or the file fails
+// (a write that does not reach the disk, such as to a full one, included).
 // `scale` renders at scale x the stage's logical size.
 void save_stage_png(Stage& stage, const LocalAds& ads, const Art& art, const std::string& path, float scale = 1);
 

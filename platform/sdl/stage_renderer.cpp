@@ -110,23 +110,15 @@ std::unique_ptr<Element> make_fullscreen() {
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art) : r_(renderer) {
-    for (const auto& kind : art.pictures()) {
-        const auto path = art.picture_path(kind);
+    // The art has checked each picture's root element and knows its size; a picture is
+    // rasterised only when it is first drawn, at the size it is drawn.
+    for (const auto& [kind, size] : art.pictures()) {
         const std::string shown = "assets/pictures/" + kind + ".svg";
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(art.picture_path(kind), std::ios::binary);
         if (!in) throw ArtError(shown + ": cannot be read");
         std::ostringstream data;
         data << in.rdbuf();
-        Svg svg{data.str(), 0, 0};
-        if (svg.data.find("<svg") == std::string::npos) throw ArtError(shown + ": not an SVG picture");
-        SDL_RWops* rw = SDL_RWFromConstMem(svg.data.data(), int(svg.data.size()));
-        SurfacePtr s(rw ? IMG_LoadSVG_RW(rw) : nullptr);
-        if (rw) SDL_RWclose(rw);
-        if (!s || s->w <= 0 || s->h <= 0)
-            throw ArtError(shown + ": picture will not load (" + (s ? "empty picture" : SDL_GetError()) + ")");
-        svg.w = s->w;
-        svg.h = s->h;
-        svgs_[kind] = std::move(svg);
+        svgs_[kind] = Svg{data.str(), int(std::ceil(size.w)), int(std::ceil(size.h))};
     }
     SurfacePtr one(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     if (one) {

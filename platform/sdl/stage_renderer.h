@@ -33,8 +33,9 @@ constexpr Colour kMarkedText{46, 111, 208, 255};
 
 class StageRenderer {
 public:
-    // Reads and rasterises every picture of the art once: a picture that will not load
-    // throws ArtError with one line naming its file. A missing font throws FontError.
+    // Reads every picture of the art (sizes come from the art; each is rasterised when first
+    // drawn): a picture that cannot be read throws ArtError with one line naming its file.
+    // A missing font throws FontError.
     StageRenderer(SDL_Renderer* renderer, const Art& art);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;

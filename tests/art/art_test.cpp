@@ -123,7 +123,141 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "anchor": "top"}]})",
                "assets/screens/s.json: element 0 't': bad anchor 'top'"},
         Broken{"looks.json", R"({"flat": {"fill": "#FFFFFF", "color": "#000000"}})",
-               "assets/looks.json: look 'flat': unknown field 'color'"}));
+               "assets/looks.json: look 'flat': unknown field 'color'"},
+        // values of the wrong type
+        Broken{"screens/s.json", R"({"elements": [{"name": 5, "type": "Tile", "x": 1, "y": 2}]})",
+               "assets/screens/s.json: element 0: 'name' must be a text"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "kind": "text", "x": 1, "y": 2, "bold": 1}]})",
+               "assets/screens/s.json: element 0 't': 'bold' must be true or false"},
+        Broken{"symbols.json", R"({"Tile": {"kind": "box", "children": [{"name": "c", "kind": "text", "word_wrap": "yes"}]}})",
+               "assets/symbols.json: type 'Tile': child 0 'c': 'word_wrap' must be true or false"},
+        Broken{"screens/s.json",
+               R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "set": {"textnumber": {"w": "wide"}}}]})",
+               "assets/screens/s.json: element 0 't': set 'textnumber': 'w' must be a number"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1e400, "y": 2}]})",
+               "assets/screens/s.json: bad JSON at elements[0].x: number overflow"},
+        // numbers no 480 x 800 stage can show
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "kind": "text", "x": 1, "y": 2, "font_size": 1e308}]})",
+               "assets/screens/s.json: element 0 't': 'font_size' is 1e+308, outside"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "kind": "text", "x": 1, "y": 2, "font_size": 0}]})",
+               "'font_size' is 0, outside"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1e308, "y": 2}]})",
+               "assets/screens/s.json: element 0 't': 'x' is 1e+308, outside"},
+        Broken{"screens/s.json",
+               R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "set": {"textnumber": {"font_size": 10000}}}]})",
+               "set 'textnumber': 'font_size' is 10000, outside"},
+        Broken{"looks.json", R"({"flat": {"radius": -1}})", "assets/looks.json: look 'flat': 'radius' is -1, outside"},
+        // pictures the SVG rasteriser cannot draw in full
+        Broken{"pictures/p.svg", "", "assets/pictures/p.svg: not an SVG picture"},
+        Broken{"pictures/p.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'><rect width='1'",
+               "assets/pictures/p.svg: incomplete picture"},
+        Broken{"pictures/p.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' hei",
+               "assets/pictures/p.svg: incomplete picture"},
+        Broken{"pictures/p.svg", "<svg width='40' height='40' viewBox='0 0 0 0'></svg>",
+               "assets/pictures/p.svg: viewBox '0 0 0 0'"},
+        Broken{"pictures/p.svg", "<svg viewBox='0 0 1e9 1e9'></svg>", "assets/pictures/p.svg: viewBox '0 0 1e9 1e9'"},
+        Broken{"pictures/p.svg", "<svg width='50%' height='40'></svg>", "assets/pictures/p.svg: width '50%'"}));
+
+TEST(ArtLoader, APictureKeepsTheSizeOfItsRootElement) {
+    Fixture f;
+    f.write("pictures/q.svg", "<?xml version='1.0'?>\n<svg xmlns='http://www.w3.org/2000/svg'\n viewBox='0 0 24 80'>"
+                              "<rect width='24' height='80'/></svg>");
+    f.write("pictures/r.svg", "<svg width='30px' height='0.5in' viewBox='0 0 10 10'></svg>");
+    Art a = Art::load(f.dir);
+    EXPECT_EQ(a.pictures().at("p").w, 1);
+    EXPECT_EQ(a.pictures().at("q").w, 24);
+    EXPECT_EQ(a.pictures().at("q").h, 80);
+    EXPECT_EQ(a.pictures().at("r").w, 30);
+    EXPECT_EQ(a.pictures().at("r").h, 48);
+}
+
+TEST(ArtLoader, TheNumbersAStageCanShowAreTaken) {
+    Fixture f;
+    f.write("screens/s.json", R"({"elements": [
+        {"name": "off", "type": "Tile", "x": -60, "y": 780, "w": 40, "h": 3200, "alpha": 0, "rotation": -90},
+        {"name": "t", "kind": "text", "x": 0, "y": 0, "font_size": 96, "bold": true, "word_wrap": false},
+        {"name": "u", "type": "Tile", "x": 0, "y": 0, "alpha": 1, "rotation": 330,
+         "set": {"textnumber": {"font_size": 12, "w": 480}}}]})");
+    EXPECT_EQ(f.error(), "");
+}
+
+// Copies of the app's own assets with one type the code builds taken away: the app must
+// refuse them at start, not when it first builds the element.
+struct Removed {
+    const char* file;   // under assets/
+    const char* type;   // removed from it; null removes the whole file
+    const char* child;  // or only this child of the type
+    const char* expect;
+};
+
+class ArtBuiltTypes : public ::testing::TestWithParam<Removed> {};
+
+TEST_P(ArtBuiltTypes, AreCheckedAtStart) {
+    const fs::path dir = fs::temp_directory_path() / ("tapsums-built-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive);
+    const fs::path file = dir / GetParam().file;
+    if (!GetParam().type) {
+        fs::remove(file);
+    } else {
+        std::ifstream in(file);
+        auto j = nlohmann::json::parse(in);
+        in.close();
+        if (GetParam().child) {
+            auto& kids = j[GetParam().type]["children"];
+            for (auto it = kids.begin(); it != kids.end(); ++it)
+                if ((*it)["name"] == GetParam().child) {
+                    kids.erase(it);
+                    break;
+                }
+        } else {
+            j.erase(GetParam().type);
+        }
+        std::ofstream(file) << j.dump();
+    }
+    std::string e;
+    try {
+        load_app_art(dir);
+    } catch (const ArtError& err) {
+        e = err.what();
+    }
+    fs::remove_all(dir);
+    EXPECT_NE(e.find(GetParam().expect), std::string::npos) << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, ArtBuiltTypes,
+    ::testing::Values(
+        Removed{"symbols.json", "Networkbutton", nullptr, "assets/symbols.json: missing type 'Networkbutton'"},
+        Removed{"symbols.json", "Networkbutton", "exitbutton",
+                "assets/symbols.json: type 'Networkbutton': missing child 'exitbutton'"},
+        Removed{"symbols/long_sums.json", "Level1", "l34", "assets/symbols/long_sums.json: type 'Level1': missing child 'l34'"},
+        Removed{"symbols/long_sums.json", "Level2", "res", "type 'Level2': missing child 'res'"},
+        Removed{"symbols/long_sums.json", "TweenDigit", "L12", "type 'TweenDigit': missing child 'L12'"},
+        Removed{"symbols/long_sums.json", nullptr, nullptr, "missing type 'Level1'"},
+        Removed{"symbols/pictures.json", "McWatermelon", nullptr, "missing type 'McWatermelon'"},
+        Removed{"symbols/pictures.json", "Diamond", nullptr, "missing type 'Diamond'"},
+        Removed{"symbols/pictures.json", nullptr, nullptr, "missing type 'Mc"}));
+
+TEST(ArtLoader, AnAssetFolderThatCannotBeReachedIsOneLine) {
+    const fs::path base = fs::temp_directory_path() / ("tapsums-paths-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base);
+    fs::create_directory_symlink(base / "b", base / "a");
+    fs::create_directory_symlink(base / "a", base / "b");
+    for (const fs::path& p : {base / "a", base / std::string(5000, 'x'), base / "missing"}) {
+        std::string e;
+        try {
+            Art::load(p);
+        } catch (const ArtError& err) {
+            e = err.what();
+        }
+        EXPECT_NE(e.find("asset folder"), std::string::npos) << e;
+        EXPECT_EQ(e.find('\n'), std::string::npos) << e;
+        EXPECT_LT(e.size(), 300u) << e;
+    }
+    fs::remove_all(base);
+}
 
 TEST(ArtAssets, EveryScreenOfTheAppHasALayoutWithItsChrome) {
     const Art& a = art();
@@ -139,6 +273,7 @@ TEST(ArtAssets, EveryScreenOfTheAppHasALayoutWithItsChrome) {
         EXPECT_EQ(s->children().back()->name, "incorrect") << r.label;
     }
     for (const char* t : {"Networkbutton", "Level1", "Level2"}) EXPECT_TRUE(a.has_symbol(t)) << t;
+    EXPECT_NO_THROW(a.check_built(built_types()));
     EXPECT_NE(a.build_symbol("Networkbutton", "Networkbutton")->find("exitbutton"), nullptr);
 }
 

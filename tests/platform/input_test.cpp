@@ -112,6 +112,8 @@ TEST_F(Letterboxed, PressOnOneElementAndReleaseElsewhereIsNoTap) {
 }
 
 TEST_F(Letterboxed, ShownFullscreenPlaceholderTakesTheTapAndCloses) {
+    ads.start("app");
+    ads.set_child_directed(true);
     ads.load_fullscreen("unit", true);
     sched.advance_by(LocalAds::kLoadMs);
     ASSERT_EQ(ads.fullscreen(), LocalAds::Fullscreen::Shown);

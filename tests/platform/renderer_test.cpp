@@ -363,6 +363,8 @@ TEST(Renderer, DrawnStateChangesWithWhatIsDrawnOnly) {
 
 TEST(Renderer, BannerAndFullscreenPlaceholdersFollowTheAdState) {
     Scene s;
+    s.ads.start("app");
+    s.ads.set_child_directed(true);
     auto none = s.render();
     s.ads.show_banner_bottom_centre();
     auto banner = s.render();
@@ -376,25 +378,6 @@ TEST(Renderer, BannerAndFullscreenPlaceholdersFollowTheAdState) {
     ASSERT_EQ(s.ads.fullscreen(), LocalAds::Fullscreen::Shown);
     auto full = s.render();
     EXPECT_EQ(pixel(full.get(), 5, 5), rgb(sdl::kLetterbox));  // covers the whole stage
-}
-
-TEST(Renderer, APictureThatWillNotLoadNamesItsFile) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tapsums-broken-art-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive);
-    std::ofstream(dir / "pictures" / "next.svg") << "this is not a picture";
-    const Art broken = Art::load(dir);
-
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ARGB8888));
-    sdl::RendererPtr r(SDL_CreateSoftwareRenderer(surface.get()));
-    try {
-        sdl::StageRenderer renderer(r.get(), broken);
-        ADD_FAILURE() << "a broken picture loaded";
-    } catch (const ArtError& e) {
-        EXPECT_NE(std::string(e.what()).find("assets/pictures/next.svg"), std::string::npos) << e.what();
-    }
-    fs::remove_all(dir);
 }
 
 TEST(Renderer, AMissingFontNamesItsPackage) {

@@ -124,31 +124,52 @@ TEST(Banner, AddAndSubtractShowsNoBannerOnEitherScreen) {
     EXPECT_FALSE(h.app.platform.ads.banner_shown());
 }
 
+// Each screen's exit and help handlers, written out by hand, independent of the section
+// table: P plain, Q question field, H picture holder, W work sheet; help T question field,
+// B panel, M message line, - none.
+const std::map<std::string, std::string> kButtons = {
+    {"Vraag1", "QT"},      {"Vraag2", "P-"},      {"Vraag3", "PB"},      {"Vraag4", "PB"},      {"Vraag5", "P-"},
+    {"Vraag6", "H-"},      {"Vraag7", "H-"},      {"Vraag8", "P-"},      {"Vraag9", "P-"},      {"Vraag10", "PB"},
+    {"Vraag11", "PB"},     {"Vraag12", "PB"},     {"Vraag13", "PM"},     {"Vraag14", "PM"},     {"Vraag15", "WM"},
+    {"Vraag16", "WM"},     {"Vraag17", "P-"},     {"Vraag18", "P-"},     {"Vraag19", "P-"},     {"Vraag20", "P-"},
+    {"Vraag21", "P-"},     {"Vraag22", "P-"},     {"Vraag23", "PB"},     {"Woord1", "QT"},      {"Woord2", "P-"},
+    {"Woord3", "PB"},      {"Woord4", "PB"},      {"Woord5", "P-"},      {"Woord6", "H-"},      {"Woord7", "H-"},
+    {"Woord8", "PB"},      {"Woord9", "PB"},      {"Woord10", "P-"},     {"Woord11", "P-"},     {"Woord12", "P-"},
+    {"Woord13", "PB"},     {"Verhouding1", "P-"}, {"Verhouding2", "P-"}, {"Verhouding3", "PB"}, {"Verhouding4", "P-"},
+    {"Verhouding5", "P-"}, {"Verhouding6", "P-"}, {"Optel1", "PM"},      {"Optel2", "PM"},      {"Maal1", "WM"},
+    {"Maal2", "WM"},
+};
+
 TEST(Buttons, ExitAndHelpHandlersPerScreen) {
+    const std::map<char, std::string> exit_names = {{'P', "exitButtonToets_MouseClickHandler_5"},
+                                                    {'Q', "exitButtonToetspagetext_MouseClickHandler_5"},
+                                                    {'H', "holderexitButtonToets_MouseClickHandler_5"},
+                                                    {'W', "exitButtonScrollToets_MouseClickHandler_5"}};
+    const std::map<char, std::string> help_names = {{'T', "helpmytf_MouseClickHandler_6"},
+                                                    {'B', "helpmy_MouseClickHandler_6"},
+                                                    {'M', "lfhelpmy_MouseClickHandler_6"}};
+    std::set<std::string> rows;
+    for (auto& r : screen_rows()) rows.insert(r.label);
+    std::set<std::string> listed;
+    for (auto& [label, _] : kButtons) listed.insert(label);
+    EXPECT_EQ(rows, listed);
+    std::map<char, int> count;
+    for (auto& [label, kinds] : kButtons) ++count[kinds[0]], ++count[kinds[1]];
+    EXPECT_EQ(count, (std::map<char, int>{{'P', 36}, {'Q', 2}, {'H', 4}, {'W', 4}, {'T', 2}, {'B', 12}, {'M', 8}, {'-', 24}}));
+
     Harness h(no_exercises());
-    std::map<std::string, int> exits;
-    int helps = 0;
-    for (auto& r : screen_rows()) {
-        h.enter(r.label);
-        auto names = h.el("exitButtonToets").listener_names();
-        ASSERT_EQ(names.size(), 1u) << r.label;
-        EXPECT_EQ(names[0], exit_handler_name(r.exit));
-        ++exits[names[0]];
+    for (auto& [label, kinds] : kButtons) {
+        h.enter(label);
+        EXPECT_EQ(h.el("exitButtonToets").listener_names(), std::vector<std::string>{exit_names.at(kinds[0])}) << label;
         Element* help = h.app.find("helpmy");
-        if (const char* hn = help_handler_name(r.help)) {
-            ++helps;
-            ASSERT_NE(help, nullptr) << r.label;
-            EXPECT_EQ(help->listener_names(), std::vector<std::string>{hn}) << r.label;
+        if (kinds[1] != '-') {
+            ASSERT_NE(help, nullptr) << label;
+            EXPECT_EQ(help->listener_names(), std::vector<std::string>{help_names.at(kinds[1])}) << label;
         } else {
             // no dead help button on a screen that gives no hint
-            EXPECT_EQ(help, nullptr) << r.label;
+            EXPECT_EQ(help, nullptr) << label;
         }
     }
-    EXPECT_EQ(exits["exitButtonToets_MouseClickHandler_5"], 36);
-    EXPECT_EQ(exits["exitButtonToetspagetext_MouseClickHandler_5"], 2);
-    EXPECT_EQ(exits["holderexitButtonToets_MouseClickHandler_5"], 4);
-    EXPECT_EQ(exits["exitButtonScrollToets_MouseClickHandler_5"], 4);
-    EXPECT_EQ(helps, 22);
 }
 
 TEST(Buttons, ExitGoesToTheMenuWithoutAdvertisementAndLeavesTheQuestionState) {

@@ -1,6 +1,8 @@
 // tapsums-script: drives the real app core and renderer headless on virtual time.
 // Reads one command a line from the file named on the command line, or from stdin, and
 // handles each line as it arrives. See README.md for the commands.
+#include <SDL.h>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -16,8 +18,13 @@ using namespace tapsums;
 
 namespace {
 
+// The virtual clock stops here: far beyond any run, and far enough below the largest
+// time that no delay the app starts can overflow it.
+constexpr long long kMaxClockMs = 1'000'000'000'000'000;  // about 31,700 years
+
 [[noreturn]] void fail(int line, const std::string& msg) {
     std::cerr << "tapsums-script: line " << line << ": " << msg << std::endl;
+    SDL_Quit();  // frees what SDL keeps for its error messages
     std::exit(2);
 }
 
@@ -61,7 +68,7 @@ int main(int argc, char** argv) {
     const char* env_assets = std::getenv("TAPSUMS_ASSETS");
     std::unique_ptr<Art> art;
     try {
-        art = std::make_unique<Art>(Art::load(env_assets ? env_assets : TAPSUMS_ASSET_DIR));
+        art = std::make_unique<Art>(load_app_art(env_assets ? env_assets : TAPSUMS_ASSET_DIR));
     } catch (const ArtError& e) {
         std::cerr << "tapsums-script: " << e.what() << std::endl;
         return 2;
@@ -120,6 +127,9 @@ int main(int argc, char** argv) {
             launch();
             long long ms = parse_int(args[0], line, "the time");
             if (ms < 0) fail(line, "'wait' takes a time of 0 ms or more");
+            if (ms > kMaxClockMs - app.sched.now())
+                fail(line, "'wait " + args[0] + "' would run the virtual clock past " + std::to_string(kMaxClockMs) +
+                               " ms");
             app.wait(ms);
         } else if (cmd == "dump") {
             need(0);
