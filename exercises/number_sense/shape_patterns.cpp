@@ -12,6 +12,7 @@ namespace tapsums {
 namespace {
 
 const std::array<const char*, 6> kShapes = {"Square", "Triangle", "Rectangle1", "Heart", "Circle", "Diamond"};
+const char* const kChoiceTile = "ShapeChoice";  // the tile each choice stands on
 
 class ShapePatterns : public Exercise {
 public:
@@ -55,7 +56,7 @@ public:
         std::array<Handle*, 3> choices = {&r.pnumber1, &r.pnumber2, &r.pnumber3};
         for (std::size_t k = 0; k < 3; ++k) {
             r.tempshape = kinds[k];
-            auto tile = r.art().build_symbol("ShapeChoice", "pnumber" + std::to_string(k + 1));
+            auto tile = r.art().build_symbol(kChoiceTile, "pnumber" + std::to_string(k + 1));
             Element& pic = make_shape(*tile, kShapes[std::size_t(r.tempshape)]);
             pic.x = (tile->w - pic.w) / 2;
             pic.y = (tile->h - pic.h) / 2;
@@ -97,7 +98,7 @@ private:
 }  // namespace
 
 std::vector<BuiltType> shape_patterns_builds() {
-    std::vector<BuiltType> out;
+    std::vector<BuiltType> out = {{kChoiceTile, {}, {}}};
     for (const char* k : kShapes) out.push_back({k, {}, {}});
     return out;
 }

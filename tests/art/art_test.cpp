@@ -237,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         Removed{"symbols/long_sums.json", nullptr, nullptr, "missing type 'Level1'"},
         Removed{"symbols/pictures.json", "McWatermelon", nullptr, "missing type 'McWatermelon'"},
         Removed{"symbols/pictures.json", "Diamond", nullptr, "missing type 'Diamond'"},
+        Removed{"symbols/pictures.json", "ShapeChoice", nullptr, "missing type 'ShapeChoice'"},
         Removed{"symbols/pictures.json", nullptr, nullptr, "missing type 'Mc"}));
 
 TEST(ArtLoader, AnAssetFolderThatCannotBeReachedIsOneLine) {
