@@ -28,6 +28,7 @@ expect "wait past the clock" "would run the virtual clock past" 'wait 9223372036
 expect "second wait past the clock" "line 2: 'wait" 'wait 999999999999999\nwait 2\n'
 expect "shot to a full disk" "cannot write /dev/full" 'shot /dev/full\n'
 expect "shot to no folder" "cannot write $tmp/none/x.png" "shot $tmp/none/x.png\n"
+expect "shot at no scale" "the scale must be 25 to 400 percent" "shot $tmp/x.png 0\n"
 
 cp -r "$here/../../assets" "$tmp/assets"
 python3 - "$tmp/assets/screens/hoof.json" <<'PY'

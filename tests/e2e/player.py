@@ -180,6 +180,7 @@ def main():
         if feedback:
             drv.send("wait 100")
             drv.send(f"shot {shots}/{screen}-right.png")
+            drv.send(f"shot {shots}/large/{screen}-right.png 200")
             drv.send("wait 1900")
         else:
             drv.send("wait 2000")

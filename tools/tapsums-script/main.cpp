@@ -144,10 +144,13 @@ int main(int argc, char** argv) {
             d["quit"] = app.root->quit_requested();
             std::cout << d.dump() << std::endl;
         } else if (cmd == "shot") {
-            need(1);
+            // An optional window scale in percent renders the stage as a larger window shows it.
+            if (args.size() != 1 && args.size() != 2) fail(line, "'shot' takes a file and an optional scale in percent");
+            long long percent = args.size() == 2 ? parse_int(args[1], line, "the scale") : 100;
+            if (percent < 25 || percent > 400) fail(line, "the scale must be 25 to 400 percent");
             launch();
             try {
-                save_stage_png(app.stage, app.platform.ads, *art, args[0]);
+                save_stage_png(app.stage, app.platform.ads, *art, args[0], float(percent) / 100.0f);
             } catch (const std::exception& e) {
                 fail(line, e.what());
             }
