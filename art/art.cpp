@@ -560,6 +560,11 @@ std::unique_ptr<Element> Art::build_symbol(const std::string& type, const std::s
     return build(json{{"type", type}, {"name", name}}, "assets/symbols.json: type '" + type + "'", 0);
 }
 
+std::string Art::layout_file(const std::string& label) const {
+    auto it = screens_.find(label);
+    return it == screens_.end() ? "assets/screens/index.json" : "assets/screens/" + it->second + ".json";
+}
+
 std::vector<std::string> Art::screen_labels() const {
     std::vector<std::string> out;
     for (auto& [l, _] : screens_) out.push_back(l);

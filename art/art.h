@@ -56,6 +56,8 @@ public:
     bool has_screen(const std::string& label) const { return screens_.count(label) != 0; }
     bool has_symbol(const std::string& type) const { return symbols_.contains(type); }
     std::vector<std::string> screen_labels() const;
+    // The layout file a screen is built from, as shown in error lines ("assets/screens/x.json").
+    std::string layout_file(const std::string& label) const;
     // Every picture of assets/pictures, by kind, with its natural size.
     const std::map<std::string, PictureSize>& pictures() const { return pictures_; }
     std::filesystem::path picture_path(const std::string& kind) const;

@@ -113,7 +113,7 @@ Element* AppRoot::find_placed(const std::string& name) { return stage_.screen_la
 
 Element& AppRoot::placed(const std::string& name) {
     if (auto* e = find_placed(name)) return *e;
-    throw std::logic_error("screen " + current_ + " has no element '" + name + "'");
+    throw std::logic_error(art().layout_file(current_) + ": screen " + current_ + " has no element '" + name + "'");
 }
 
 void AppRoot::remove_from_root(const Handle& h) {

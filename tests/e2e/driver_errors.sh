@@ -43,6 +43,11 @@ ln -s "$tmp/loop2" "$tmp/loop1"
 ln -s "$tmp/loop1" "$tmp/loop2"
 expect "a symlink loop for assets" "asset folder cannot be read" 'dump\n' "$tmp/loop1"
 
+cp -r "$here/../../assets" "$tmp/renamed"
+sed -i 's/"tnumber1"/"tnumber9"/' "$tmp/renamed/screens/place_value.json"
+expect "a placed element renamed" "assets/screens/place_value.json: screen Vraag1 has no element 'tnumber1'" \
+  'tap hoofvolgende\ntap keuseToets\n' "$tmp/renamed"
+
 # A time just inside the clock's range still works and the driver goes on.
 out=$(printf 'wait 999999999999999\ndump\n' | "$driver")
 [[ "$out" == *'"screen":"Hoof"'* ]] || { echo "FAIL a long wait: $out"; failed=$((failed + 1)); }
