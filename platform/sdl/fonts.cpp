@@ -1,37 +1,49 @@
 #include "platform/sdl/fonts.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace tapsums::sdl {
 
 namespace {
 
-FontPtr open(const std::filesystem::path& p, int size) {
-    FontPtr f(TTF_OpenFont(p.c_str(), size));
-    if (!f)
-        throw FontError("font " + p.string() + " cannot be opened (" + SDL_GetError() +
-                        "); install the Debian package fonts-sil-andika");
-    return f;
+FontError unusable(const std::filesystem::path& p, const std::string& why) {
+    return FontError("font " + p.string() + " cannot be opened (" + why + "); install the Debian package fonts-sil-andika");
+}
+
+std::string read_face(const std::filesystem::path& p) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(p, ec))
+        throw FontError("font Font1 (Andika) not found at " + p.string() + "; install the Debian package fonts-sil-andika");
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream data;
+    if (!(in && data << in.rdbuf())) throw unusable(p, "cannot be read");
+    return std::move(data).str();
 }
 
 }  // namespace
 
 Fonts::Fonts(std::filesystem::path dir)
-    : regular_(dir / "Andika-Regular.ttf"), bold_(dir / "Andika-Bold.ttf") {
-    for (const auto& p : {regular_, bold_}) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(p, ec))
-            throw FontError("font Font1 (Andika) not found at " + p.string() +
-                            "; install the Debian package fonts-sil-andika");
-    }
-    open_[{20, false}] = open(regular_, 20);
-    open_[{20, true}] = open(bold_, 20);
+    : regular_{dir / "Andika-Regular.ttf", {}}, bold_{dir / "Andika-Bold.ttf", {}} {
+    regular_.data = read_face(regular_.path);
+    bold_.data = read_face(bold_.path);
+    get(20, false);
+    get(20, true);
 }
 
 TTF_Font* Fonts::get(int pixel_size, bool bold) {
     pixel_size = std::max(1, pixel_size);
     auto& slot = open_[{pixel_size, bold}];
-    if (!slot) slot = open(bold ? bold_ : regular_, pixel_size);
+    if (!slot) {
+        const Face& face = bold ? bold_ : regular_;
+        SDL_RWops* rw = SDL_RWFromConstMem(face.data.data(), int(face.data.size()));
+        slot.reset(rw ? TTF_OpenFontRW(rw, 1, pixel_size) : nullptr);
+        if (!slot) {
+            open_.erase({pixel_size, bold});
+            throw unusable(face.path, SDL_GetError());
+        }
+    }
     return slot.get();
 }
 

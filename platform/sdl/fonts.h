@@ -1,5 +1,6 @@
 // The app's one typeface, `Font1`: Andika (Debian package fonts-sil-andika), opened once
-// per pixel size and weight.
+// per pixel size and weight. Each face's file is read once; every size opens from that
+// copy in memory, so loading a glyph never goes back to the file.
 #pragma once
 
 #include <filesystem>
@@ -40,7 +41,11 @@ public:
     TTF_Font* get(int pixel_size, bool bold);
 
 private:
-    std::filesystem::path regular_, bold_;
+    struct Face {
+        std::filesystem::path path;
+        std::string data;  // the whole file; outlives every font opened from it
+    };
+    Face regular_, bold_;
     std::map<std::pair<int, bool>, FontPtr> open_;
 };
 
