@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace tapsums::sdl {
 
@@ -16,10 +15,10 @@ std::string read_face(const std::filesystem::path& p) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(p, ec))
         throw FontError("font Font1 (Andika) not found at " + p.string() + "; install the Debian package fonts-sil-andika");
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream data;
-    if (!(in && data << in.rdbuf())) throw unusable(p, "cannot be read");
-    return std::move(data).str();
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
+    std::string data(in ? std::size_t(in.tellg()) : 0, '\0');
+    if (!in.seekg(0) || !in.read(data.data(), std::streamsize(data.size()))) throw unusable(p, "cannot be read");
+    return data;
 }
 
 }  // namespace
