@@ -274,8 +274,8 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
         it->second.used = frame_;
         return &it->second;
     }
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!s) return nullptr;
+    // Shaded straight into memory that is written once, then copied into the texture.
+    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(pw) * std::size_t(ph));
     const float hw = pw / 2.0f, hh = ph / 2.0f;
     const Colour fill = look.fill.value_or(Colour{0, 0, 0, 0});
     const Colour edge = border ? *look.border : Colour{0, 0, 0, 0};
@@ -297,9 +297,7 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
     // The box is symmetric about both centre lines, and coverage only grows towards the
     // centre: each row of the top half is shaded from both ends inwards until a solid
     // pixel, the span between is filled, and the row is mirrored into the bottom half.
-    auto row_at = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-    };
+    auto row_at = [&](int y) { return pixels.get() + std::size_t(y) * std::size_t(pw); };
     for (int y = 0; y <= ph - 1 - y; ++y) {
         std::uint32_t* row = row_at(y);
         for (int x = 0; x <= pw - 1 - x; ++x) {
@@ -313,8 +311,8 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
         }
         if (ph - 1 - y != y) std::copy(row, row + pw, row_at(ph - 1 - y));
     }
-    TexturePtr t(SDL_CreateTextureFromSurface(r_, s.get()));
-    if (!t) return nullptr;
+    TexturePtr t(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph));
+    if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.get(), pw * 4) != 0) return nullptr;
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     auto& c = cache_[key];
     c = Cached{std::move(t), pw, ph, frame_};
