@@ -18,7 +18,7 @@
 #    screen): frames per second and CPU while it moves, per renderer.
 #
 # Env: RUNS=7 (peer-measure runs per program), TOOLS=/work/shared/tools, OUT=/tmp/tapsums-bench,
-#      DIGIT=1 (0 skips step 4, which plays about two minutes per renderer).
+#      DIGIT=1 (0 skips step 4, which plays about two minutes per renderer), PEER=1 (0 skips step 2).
 # Needs Xvfb, xdotool, python3, g++, cmake, libxtst-dev, libxdamage-dev.
 set -euo pipefail
 export LC_ALL=C
@@ -27,6 +27,7 @@ TOOLS=${TOOLS:-/work/shared/tools}
 OUT=${OUT:-/tmp/tapsums-bench}
 RUNS=${RUNS:-7}
 DIGIT=${DIGIT:-1}
+PEER=${PEER:-1}
 mkdir -p "$OUT"
 SOFT=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
 
@@ -40,13 +41,15 @@ cc -O2 "$HERE/bench/tapframe.c" -o "$OUT/tapframe" -lX11 -lXdamage -lXfixes -lXt
 echo "tapsums: $APP"
 echo "floor:   $OUT/sdl2-floor"
 
-echo
-echo "== start-up, memory and idle, side by side with the empty window (title screen) =="
-RUNS=$RUNS OUTDIR="$OUT/peer" bash "$TOOLS/peer-measure.sh" \
-    --label floor-soft env "${SOFT[@]}" "$OUT/sdl2-floor" ::: \
-    --label tapsums-soft env "${SOFT[@]}" "$APP" --seed 1 ::: \
-    --label floor-default "$OUT/sdl2-floor" ::: \
-    --label tapsums-default "$APP" --seed 1 | sed -n '/== summary/,/^$/p'
+if [ "$PEER" = 1 ]; then
+    echo
+    echo "== start-up, memory and idle, side by side with the empty window (title screen) =="
+    RUNS=$RUNS OUTDIR="$OUT/peer" bash "$TOOLS/peer-measure.sh" \
+        --label floor-soft env "${SOFT[@]}" "$OUT/sdl2-floor" ::: \
+        --label tapsums-soft env "${SOFT[@]}" "$APP" --seed 1 ::: \
+        --label floor-default "$OUT/sdl2-floor" ::: \
+        --label tapsums-default "$APP" --seed 1 | sed -n '/== summary/,/^$/p'
+fi
 
 XPID=
 FPID=

@@ -130,9 +130,9 @@ class Session:
         sampler = threading.Thread(target=sample)
         sampler.start()
         # The app's own timers run in real time: before each tap, at least as much real time
-        # has passed as the driver's virtual time, and a little more.
-        real0, virtual = time.monotonic(), 0.0
+        # has passed since the last tap as the driver's virtual time, and a little more.
         self.tap("maal")
+        last_tap, virtual = time.monotonic(), 0.0
         while True:
             d = self.drv.dump()
             if d["screen"] == "Maal2" and d["state"]["number"] > 1:
@@ -147,11 +147,12 @@ class Session:
             right = right_tiles(d, tiles, d["screen"])
             if not right:
                 fail(f"{d['screen']}: no right tile")
-            time.sleep(max(0.0, real0 + virtual + 0.25 - time.monotonic()))
+            time.sleep(max(0.0, last_tap + virtual + 0.3 - time.monotonic()))
             self.tap(right[0]["name"])
+            last_tap, virtual = time.monotonic(), 0.0
             self.drv.send("wait 2000")
             virtual += 2.0
-        time.sleep(max(0.0, real0 + virtual + 0.5 - time.monotonic()))
+        time.sleep(max(0.0, last_tap + virtual + 0.5 - time.monotonic()))
         stop.set()
         sampler.join()
         if "Maal2" not in self.screens():

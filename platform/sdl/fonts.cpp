@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <fstream>
 
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define TAPSUMS_MAP_FILES 1
+#endif
+
 namespace tapsums::sdl {
 
 namespace {
@@ -11,32 +19,60 @@ FontError unusable(const std::filesystem::path& p, const std::string& why) {
     return FontError("font " + p.string() + " cannot be opened (" + why + "); install the Debian package fonts-sil-andika");
 }
 
-std::string read_face(const std::filesystem::path& p) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec))
-        throw FontError("font Font1 (Andika) not found at " + p.string() + "; install the Debian package fonts-sil-andika");
-    std::ifstream in(p, std::ios::binary | std::ios::ate);
-    std::string data(in ? std::size_t(in.tellg()) : 0, '\0');
-    if (!in.seekg(0) || !in.read(data.data(), std::streamsize(data.size()))) throw unusable(p, "cannot be read");
-    return data;
-}
-
 }  // namespace
 
+struct Fonts::Face {
+    explicit Face(std::filesystem::path p) : path(std::move(p)) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec))
+            throw FontError("font Font1 (Andika) not found at " + path.string() +
+                            "; install the Debian package fonts-sil-andika");
+#ifdef TAPSUMS_MAP_FILES
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* m = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (m != MAP_FAILED) map = m, size = std::size_t(st.st_size);
+        }
+        if (fd >= 0) ::close(fd);
+        if (map) return;
+#endif
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        copy.assign(in ? std::size_t(in.tellg()) : 0, '\0');
+        if (!in.seekg(0) || !in.read(copy.data(), std::streamsize(copy.size()))) throw unusable(path, "cannot be read");
+        size = copy.size();
+    }
+    ~Face() {
+#ifdef TAPSUMS_MAP_FILES
+        if (map) ::munmap(map, size);
+#endif
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    const void* data() const { return map ? map : copy.data(); }
+
+    std::filesystem::path path;
+    void* map = nullptr;
+    std::string copy;  // where the file could not be mapped
+    std::size_t size = 0;
+};
+
 Fonts::Fonts(std::filesystem::path dir)
-    : regular_{dir / "Andika-Regular.ttf", {}}, bold_{dir / "Andika-Bold.ttf", {}} {
-    regular_.data = read_face(regular_.path);
-    bold_.data = read_face(bold_.path);
+    : regular_(std::make_unique<Face>(dir / "Andika-Regular.ttf")), bold_(std::make_unique<Face>(dir / "Andika-Bold.ttf")) {
     get(20, false);
     get(20, true);
+}
+
+Fonts::~Fonts() {
+    open_.clear();  // every font closes before the memory it reads from goes
 }
 
 TTF_Font* Fonts::get(int pixel_size, bool bold) {
     pixel_size = std::max(1, pixel_size);
     auto& slot = open_[{pixel_size, bold}];
     if (!slot) {
-        const Face& face = bold ? bold_ : regular_;
-        SDL_RWops* rw = SDL_RWFromConstMem(face.data.data(), int(face.data.size()));
+        const Face& face = bold ? *bold_ : *regular_;
+        SDL_RWops* rw = SDL_RWFromConstMem(face.data(), int(face.size));
         slot.reset(rw ? TTF_OpenFontRW(rw, 1, pixel_size) : nullptr);
         if (!slot) {
             open_.erase({pixel_size, bold});
