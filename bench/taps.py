@@ -67,7 +67,11 @@ class Session:
         self.drv.send("seed 1")
         self.win = None
         for _ in range(300):
-            out = subprocess.run(["xdotool", "search", "--name", "^tapsums$"], capture_output=True, text=True).stdout
+            try:  # a search racing a window being made can hang: ask again
+                out = subprocess.run(["xdotool", "search", "--name", "^tapsums$"], capture_output=True, text=True,
+                                     timeout=2).stdout
+            except subprocess.TimeoutExpired:
+                out = ""
             if out.split():
                 self.win = out.split()[0]
                 break
