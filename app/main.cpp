@@ -25,8 +25,6 @@ using namespace tapsums;
 
 namespace {
 
-constexpr std::int64_t kFrameMs = 16;  // frame pacing while an animation runs
-
 int usage() {
     std::fprintf(stderr, "usage: tapsums [--seed N]\n");
     return 2;
@@ -82,15 +80,12 @@ int main(int argc, char** argv) {
             SDL_Quit();
             return 1;
         }
-        sdl::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, 0));
+        sdl::RendererPtr renderer = sdl::open_renderer(window.get(), trace);
         if (!renderer) {
             std::fprintf(stderr, "tapsums: cannot make a renderer: %s\n", SDL_GetError());
             SDL_Quit();
             return 1;
         }
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer.get(), &info);
-        trace.line(std::string("renderer ") + info.name);
         SDL_RenderSetLogicalSize(renderer.get(), int(kStageWidth), int(kStageHeight));
 
         std::unique_ptr<sdl::StageRenderer> painter;
@@ -126,13 +121,16 @@ int main(int argc, char** argv) {
         PointerRouter router(stage, ads);
         sdl::PointerInput pointer(router, trace);
 
-        const Uint64 start = SDL_GetTicks64();
-        auto now = [&] { return std::int64_t(SDL_GetTicks64() - start); };
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double us_per_count = 1e6 / double(SDL_GetPerformanceFrequency());
+        auto now_us = [&] { return std::int64_t(double(SDL_GetPerformanceCounter() - start) * us_per_count); };
+        auto now = [&] { return now_us() / 1000; };
         root.launch();
 
         bool window_changed = true;
         std::uint64_t drawn_version = 0, drawn_ads = 0, drawn_look = 0;
-        std::int64_t last_frame = -kFrameMs;
+        sdl::FramePacer pacer(sdl::display_period_us(window.get()));
+        trace.line("frame period " + std::to_string(pacer.period()) + " us");
         std::uint64_t frames = 0;
         bool running = true;
         auto handle = [&](const SDL_Event& e) {
@@ -141,6 +139,8 @@ int main(int argc, char** argv) {
                 running = false;
             } else if (e.type == SDL_WINDOWEVENT) {
                 window_changed = true;
+                if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    pacer = sdl::FramePacer(sdl::display_period_us(window.get()));
             } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
                 painter->drop_textures();
                 window_changed = true;
@@ -165,9 +165,15 @@ int main(int argc, char** argv) {
             sched.advance_to(now());
             if (control.quit_called() || root.quit_requested()) break;
 
-            const std::uint64_t look = sdl::drawn_state(stage);
-            if (window_changed || sched.animating() || stage.version() != drawn_version || ads.version() != drawn_ads ||
-                look != drawn_look) {
+            // While something moves, frames are drawn at the pacer's deadlines, and at once
+            // for a change that code announced; otherwise only when what is shown changed.
+            const std::int64_t begun = now_us();
+            const bool moving = sched.animating();
+            const bool frame_due = moving && pacer.wait(begun) == 0;
+            bool draw = window_changed || frame_due || stage.version() != drawn_version || ads.version() != drawn_ads;
+            const std::uint64_t look = draw || !moving ? sdl::drawn_state(stage) : drawn_look;
+            draw = draw || look != drawn_look;
+            if (draw) {
                 painter->draw(stage, ads);
                 SDL_RenderPresent(renderer.get());
                 ++frames;
@@ -176,12 +182,13 @@ int main(int argc, char** argv) {
                 drawn_version = stage.version();
                 drawn_ads = ads.version();
                 drawn_look = look;
-                last_frame = now();
+                if (moving) pacer.drew(begun);
             }
+            if (!moving) pacer.stop();
 
-            // Sleep until the next input, notice, timer or (while animating) frame.
+            // Sleep until the next input, notice, timer or (while something moves) frame.
             std::int64_t wait = -1;
-            if (sched.animating()) wait = std::max<std::int64_t>(0, last_frame + kFrameMs - now());
+            if (moving) wait = (pacer.wait(now_us()) + 999) / 1000;
             if (const std::int64_t due = sched.next_due(); due >= 0) {
                 const std::int64_t until = std::max<std::int64_t>(0, due - now());
                 wait = wait < 0 ? until : std::min(wait, until);

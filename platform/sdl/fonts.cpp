@@ -1,37 +1,84 @@
 #include "platform/sdl/fonts.h"
 
 #include <algorithm>
+#include <fstream>
+
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define TAPSUMS_MAP_FILES 1
+#endif
 
 namespace tapsums::sdl {
 
 namespace {
 
-FontPtr open(const std::filesystem::path& p, int size) {
-    FontPtr f(TTF_OpenFont(p.c_str(), size));
-    if (!f)
-        throw FontError("font " + p.string() + " cannot be opened (" + SDL_GetError() +
-                        "); install the Debian package fonts-sil-andika");
-    return f;
+FontError unusable(const std::filesystem::path& p, const std::string& why) {
+    return FontError("font " + p.string() + " cannot be opened (" + why + "); install the Debian package fonts-sil-andika");
 }
 
 }  // namespace
 
-Fonts::Fonts(std::filesystem::path dir)
-    : regular_(dir / "Andika-Regular.ttf"), bold_(dir / "Andika-Bold.ttf") {
-    for (const auto& p : {regular_, bold_}) {
+struct Fonts::Face {
+    explicit Face(std::filesystem::path p) : path(std::move(p)) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(p, ec))
-            throw FontError("font Font1 (Andika) not found at " + p.string() +
+        if (!std::filesystem::is_regular_file(path, ec))
+            throw FontError("font Font1 (Andika) not found at " + path.string() +
                             "; install the Debian package fonts-sil-andika");
+#ifdef TAPSUMS_MAP_FILES
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* m = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (m != MAP_FAILED) map = m, size = std::size_t(st.st_size);
+        }
+        if (fd >= 0) ::close(fd);
+        if (map) return;
+#endif
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        copy.assign(in ? std::size_t(in.tellg()) : 0, '\0');
+        if (!in.seekg(0) || !in.read(copy.data(), std::streamsize(copy.size()))) throw unusable(path, "cannot be read");
+        size = copy.size();
     }
-    open_[{20, false}] = open(regular_, 20);
-    open_[{20, true}] = open(bold_, 20);
+    ~Face() {
+#ifdef TAPSUMS_MAP_FILES
+        if (map) ::munmap(map, size);
+#endif
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    const void* data() const { return map ? map : copy.data(); }
+
+    std::filesystem::path path;
+    void* map = nullptr;
+    std::string copy;  // where the file could not be mapped
+    std::size_t size = 0;
+};
+
+Fonts::Fonts(std::filesystem::path dir)
+    : regular_(std::make_unique<Face>(dir / "Andika-Regular.ttf")), bold_(std::make_unique<Face>(dir / "Andika-Bold.ttf")) {
+    get(20, false);
+    get(20, true);
+}
+
+Fonts::~Fonts() {
+    open_.clear();  // every font closes before the memory it reads from goes
 }
 
 TTF_Font* Fonts::get(int pixel_size, bool bold) {
     pixel_size = std::max(1, pixel_size);
     auto& slot = open_[{pixel_size, bold}];
-    if (!slot) slot = open(bold ? bold_ : regular_, pixel_size);
+    if (!slot) {
+        const Face& face = bold ? *bold_ : *regular_;
+        SDL_RWops* rw = SDL_RWFromConstMem(face.data(), int(face.size));
+        slot.reset(rw ? TTF_OpenFontRW(rw, 1, pixel_size) : nullptr);
+        if (!slot) {
+            open_.erase({pixel_size, bold});
+            throw unusable(face.path, SDL_GetError());
+        }
+    }
     return slot.get();
 }
 

@@ -1,9 +1,12 @@
 // The app's one typeface, `Font1`: Andika (Debian package fonts-sil-andika), opened once
-// per pixel size and weight.
+// per pixel size and weight. Each face's file is mapped into memory once and every size
+// opens from there, so loading a glyph reads memory rather than making file calls, and
+// only the parts of the file that glyphs use are brought in.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -35,12 +38,16 @@ public:
     // Checks that the regular and bold faces exist and open; throws FontError with one
     // line naming the missing file and the package otherwise. Needs TTF_Init.
     explicit Fonts(std::filesystem::path dir = kAndikaDir);
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
 
     // The face at `pixel_size` (at least 1); never null.
     TTF_Font* get(int pixel_size, bool bold);
 
 private:
-    std::filesystem::path regular_, bold_;
+    struct Face;  // one weight's file, in memory for as long as any font opened from it
+    std::unique_ptr<Face> regular_, bold_;
     std::map<std::pair<int, bool>, FontPtr> open_;
 };
 

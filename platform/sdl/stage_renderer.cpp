@@ -267,33 +267,45 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
         it->second.used = frame_;
         return &it->second;
     }
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!s) return nullptr;
+    // Shaded straight into memory that is written once, then copied into the texture.
+    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(pw) * std::size_t(ph));
     const float hw = pw / 2.0f, hh = ph / 2.0f;
     const Colour fill = look.fill.value_or(Colour{0, 0, 0, 0});
     const Colour edge = border ? *look.border : Colour{0, 0, 0, 0};
-    for (int y = 0; y < ph; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < pw; ++x) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float outer = rounded_cover(px, py, hw, hh, radius, hw, hh);
-            const float inner = border ? rounded_cover(px, py, hw - bw, hh - bw, radius - bw, hw, hh) : outer;
-            const float fa = fill.a / 255.0f * inner;
-            const float ea = edge.a / 255.0f * std::max(0.0f, outer - inner);
-            const float a = fa + ea;
-            std::uint32_t v = 0;
-            if (a > 0) {
-                auto mix = [&](std::uint8_t f, std::uint8_t b) {
-                    return std::uint32_t(std::lround((f * fa + b * ea) / a));
-                };
-                v = (std::uint32_t(std::lround(a * 255)) << 24) | (mix(fill.r, edge.r) << 16) |
-                    (mix(fill.g, edge.g) << 8) | mix(fill.b, edge.b);
+    // One pixel's colour; `solid` when it lies wholly inside the fill, as every pixel
+    // between it and the box's centre then does too.
+    auto shade = [&](int x, int y, bool& solid) {
+        const float px = x + 0.5f, py = y + 0.5f;
+        const float outer = rounded_cover(px, py, hw, hh, radius, hw, hh);
+        const float inner = border ? rounded_cover(px, py, hw - bw, hh - bw, radius - bw, hw, hh) : outer;
+        solid = outer >= 1 && inner >= 1;
+        const float fa = fill.a / 255.0f * inner;
+        const float ea = edge.a / 255.0f * std::max(0.0f, outer - inner);
+        const float a = fa + ea;
+        if (a <= 0) return std::uint32_t(0);
+        auto mix = [&](std::uint8_t f, std::uint8_t b) { return std::uint32_t(std::lround((f * fa + b * ea) / a)); };
+        return (std::uint32_t(std::lround(a * 255)) << 24) | (mix(fill.r, edge.r) << 16) | (mix(fill.g, edge.g) << 8) |
+               mix(fill.b, edge.b);
+    };
+    // The box is symmetric about both centre lines, and coverage only grows towards the
+    // centre: each row of the top half is shaded from both ends inwards until a solid
+    // pixel, the span between is filled, and the row is mirrored into the bottom half.
+    auto row_at = [&](int y) { return pixels.get() + std::size_t(y) * std::size_t(pw); };
+    for (int y = 0; y <= ph - 1 - y; ++y) {
+        std::uint32_t* row = row_at(y);
+        for (int x = 0; x <= pw - 1 - x; ++x) {
+            bool solid = false;
+            const std::uint32_t v = shade(x, y, solid);
+            if (solid) {
+                std::fill(row + x, row + pw - x, v);
+                break;
             }
-            row[x] = v;
+            row[x] = row[pw - 1 - x] = v;
         }
+        if (ph - 1 - y != y) std::copy(row, row + pw, row_at(ph - 1 - y));
     }
-    TexturePtr t(SDL_CreateTextureFromSurface(r_, s.get()));
-    if (!t) return nullptr;
+    TexturePtr t(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph));
+    if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.get(), pw * 4) != 0) return nullptr;
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     auto& c = cache_[key];
     c = Cached{std::move(t), pw, ph, frame_};

@@ -203,17 +203,45 @@ TEST(Renderer, ScrollPaneShowsItsContentMovedUpAndClippedToItsRect) {
     EXPECT_EQ(pixel(moved.get(), 300, 250), kBackground);
 }
 
+// A white box with a blue border and rounded corners.
+const Rgb kBoxEdge{46, 111, 208}, kBoxFill{255, 255, 255};
+std::unique_ptr<Element> rounded_box(float x, float y, float w, float h, float border_width) {
+    auto b = box(x, y, w, h, {255, 255, 255, 255});
+    b->look.border = Colour{46, 111, 208, 255};
+    b->look.border_width = border_width;
+    b->look.radius = 20;
+    return b;
+}
+
 TEST(Renderer, RoundedBoxKeepsItsCornersClearAndItsBorder) {
     Scene s;
-    auto b = box(100, 100, 200, 100, {255, 255, 255, 255});
-    b->look.border = Colour{46, 111, 208, 255};
-    b->look.border_width = 4;
-    b->look.radius = 20;
-    s.add(std::move(b));
+    s.add(rounded_box(100, 100, 200, 100, 4));
     auto img = s.render();
     EXPECT_EQ(pixel(img.get(), 101, 101), kBackground);           // outside the rounded corner
     EXPECT_EQ(pixel(img.get(), 200, 101), (Rgb{46, 111, 208}));   // top border
     EXPECT_EQ(pixel(img.get(), 200, 150), (Rgb{255, 255, 255}));  // fill
+}
+
+// An odd-sized box, drawn at 1 x and at 1.5 x (where its border is not a whole number of
+// pixels): every side keeps its border, the corners stay clear, the inside is filled.
+TEST(Renderer, RoundedBoxHasAllFourSidesAtEveryScale) {
+    const Rgb edge = kBoxEdge, fill = kBoxFill;
+    for (float scale : {1.0f, 1.5f}) {
+        Scene s;
+        s.add(rounded_box(100, 100, 201, 101, 3));
+        auto img = s.render(scale);
+        auto at = [&](float x, float y) { return pixel(img.get(), int(x * scale), int(y * scale)); };
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        EXPECT_EQ(at(101, 150.5f), edge);    // left
+        EXPECT_EQ(at(299.5f, 150.5f), edge);  // right
+        EXPECT_EQ(at(200.5f, 101), edge);    // top
+        EXPECT_EQ(at(200.5f, 199.5f), edge);  // bottom
+        EXPECT_EQ(at(200.5f, 150.5f), fill);
+        EXPECT_EQ(at(105, 150.5f), fill);  // just inside the left border
+        EXPECT_EQ(at(295.5f, 150.5f), fill);
+        for (auto [x, y] : {std::pair{100.5f, 100.5f}, {300.5f, 100.5f}, {100.5f, 200.5f}, {300.5f, 200.5f}})
+            EXPECT_EQ(at(x, y), kBackground) << "corner " << x << "," << y;
+    }
 }
 
 TEST(Renderer, ScaledOutputRasterisesAtTheOutputResolution) {
