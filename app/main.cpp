@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "build_settings.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    int status = 0;
     {
         sdl::WindowPtr window(SDL_CreateWindow("tapsums", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                int(kStageWidth), int(kStageHeight),
@@ -125,83 +127,89 @@ int main(int argc, char** argv) {
         const double us_per_count = 1e6 / double(SDL_GetPerformanceFrequency());
         auto now_us = [&] { return std::int64_t(double(SDL_GetPerformanceCounter() - start) * us_per_count); };
         auto now = [&] { return now_us() / 1000; };
-        root.launch();
+        // A screen that lacks an element its code reaches is a broken asset: one line, exit 2.
+        try {
+            root.launch();
 
-        bool window_changed = true;
-        std::uint64_t drawn_version = 0, drawn_ads = 0, drawn_look = 0;
-        sdl::FramePacer pacer(sdl::display_period_us(window.get()));
-        trace.line("frame period " + std::to_string(pacer.period()) + " us");
-        std::uint64_t frames = 0;
-        bool running = true;
-        auto handle = [&](const SDL_Event& e) {
-            if (e.type == SDL_QUIT) {
-                trace.line("window closed");
-                running = false;
-            } else if (e.type == SDL_WINDOWEVENT) {
-                window_changed = true;
-                if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
-                    pacer = sdl::FramePacer(sdl::display_period_us(window.get()));
-            } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
-                painter->drop_textures();
-                window_changed = true;
-            } else if (e.type == net_event) {
-                net_posted = false;
-                if (trace.enabled()) {
-                    std::string seen;
-                    if (auto list = network.list())
-                        for (const auto& i : *list)
-                            seen += " " + i.name + "/" + i.display_name + (i.active ? "/active" : "/inactive");
-                    else
-                        seen = " (no list)";
-                    trace.line("network change:" + seen);
+            bool window_changed = true;
+            std::uint64_t drawn_version = 0, drawn_ads = 0, drawn_look = 0;
+            sdl::FramePacer pacer(sdl::display_period_us(window.get()));
+            trace.line("frame period " + std::to_string(pacer.period()) + " us");
+            std::uint64_t frames = 0;
+            bool running = true;
+            auto handle = [&](const SDL_Event& e) {
+                if (e.type == SDL_QUIT) {
+                    trace.line("window closed");
+                    running = false;
+                } else if (e.type == SDL_WINDOWEVENT) {
+                    window_changed = true;
+                    if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                        pacer = sdl::FramePacer(sdl::display_period_us(window.get()));
+                } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
+                    painter->drop_textures();
+                    window_changed = true;
+                } else if (e.type == net_event) {
+                    net_posted = false;
+                    if (trace.enabled()) {
+                        std::string seen;
+                        if (auto list = network.list())
+                            for (const auto& i : *list)
+                                seen += " " + i.name + "/" + i.display_name + (i.active ? "/active" : "/inactive");
+                        else
+                            seen = " (no list)";
+                        trace.line("network change:" + seen);
+                    }
+                    network.notify_change();
+                } else {
+                    pointer.handle(e);
                 }
-                network.notify_change();
-            } else {
-                pointer.handle(e);
-            }
-        };
+            };
 
-        while (running) {
-            sched.advance_to(now());
-            if (control.quit_called() || root.quit_requested()) break;
+            while (running) {
+                sched.advance_to(now());
+                if (control.quit_called() || root.quit_requested()) break;
 
-            // While something moves, frames are drawn at the pacer's deadlines, and at once
-            // for a change that code announced; otherwise only when what is shown changed.
-            const std::int64_t begun = now_us();
-            const bool moving = sched.animating();
-            const bool frame_due = moving && pacer.wait(begun) == 0;
-            bool draw = window_changed || frame_due || stage.version() != drawn_version || ads.version() != drawn_ads;
-            const std::uint64_t look = draw || !moving ? sdl::drawn_state(stage) : drawn_look;
-            draw = draw || look != drawn_look;
-            if (draw) {
-                painter->draw(stage, ads);
-                SDL_RenderPresent(renderer.get());
-                ++frames;
-                trace.line("frame " + std::to_string(frames) + " presented");
-                window_changed = false;
-                drawn_version = stage.version();
-                drawn_ads = ads.version();
-                drawn_look = look;
-                if (moving) pacer.drew(begun);
-            }
-            if (!moving) pacer.stop();
+                // While something moves, frames are drawn at the pacer's deadlines, and at once
+                // for a change that code announced; otherwise only when what is shown changed.
+                const std::int64_t begun = now_us();
+                const bool moving = sched.animating();
+                const bool frame_due = moving && pacer.wait(begun) == 0;
+                bool draw = window_changed || frame_due || stage.version() != drawn_version || ads.version() != drawn_ads;
+                const std::uint64_t look = draw || !moving ? sdl::drawn_state(stage) : drawn_look;
+                draw = draw || look != drawn_look;
+                if (draw) {
+                    painter->draw(stage, ads);
+                    SDL_RenderPresent(renderer.get());
+                    ++frames;
+                    trace.line("frame " + std::to_string(frames) + " presented");
+                    window_changed = false;
+                    drawn_version = stage.version();
+                    drawn_ads = ads.version();
+                    drawn_look = look;
+                    if (moving) pacer.drew(begun);
+                }
+                if (!moving) pacer.stop();
 
-            // Sleep until the next input, notice, timer or (while something moves) frame.
-            std::int64_t wait = -1;
-            if (moving) wait = (pacer.wait(now_us()) + 999) / 1000;
-            if (const std::int64_t due = sched.next_due(); due >= 0) {
-                const std::int64_t until = std::max<std::int64_t>(0, due - now());
-                wait = wait < 0 ? until : std::min(wait, until);
+                // Sleep until the next input, notice, timer or (while something moves) frame.
+                std::int64_t wait = -1;
+                if (moving) wait = (pacer.wait(now_us()) + 999) / 1000;
+                if (const std::int64_t due = sched.next_due(); due >= 0) {
+                    const std::int64_t until = std::max<std::int64_t>(0, due - now());
+                    wait = wait < 0 ? until : std::min(wait, until);
+                }
+                SDL_Event e;
+                const int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, int(std::min<std::int64_t>(wait, 1 << 30)));
+                if (got) {
+                    handle(e);
+                    while (running && SDL_PollEvent(&e)) handle(e);
+                }
             }
-            SDL_Event e;
-            const int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, int(std::min<std::int64_t>(wait, 1 << 30)));
-            if (got) {
-                handle(e);
-                while (running && SDL_PollEvent(&e)) handle(e);
-            }
+            trace.line("exit after " + std::to_string(frames) + " frames");
+        } catch (const std::logic_error& e) {
+            std::fprintf(stderr, "tapsums: %s\n", e.what());
+            status = 2;
         }
-        trace.line("exit after " + std::to_string(frames) + " frames");
     }
     SDL_Quit();
-    return 0;
+    return status;
 }
