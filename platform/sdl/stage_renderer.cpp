@@ -379,10 +379,13 @@ const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const
     Layout out;
     // Andika's own line skip leaves room for stacked accents (about 1.6 em); lines are set
     // at 1.22 em instead, with capitals and descenders centred in each line's box.
-    int minx, maxx, miny, maxy, adv;
-    int cap = em * 7 / 10, desc = em / 4;
-    if (TTF_GlyphMetrics32(font, 'H', &minx, &maxx, &miny, &maxy, &adv) == 0) cap = maxy;
-    if (TTF_GlyphMetrics32(font, 'g', &minx, &maxx, &miny, &maxy, &adv) == 0) desc = -miny;
+    auto [metric, fresh] = line_metrics_.try_emplace(key, em * 7 / 10, em / 4);
+    if (fresh) {
+        int minx, maxx, miny, maxy, adv;
+        if (TTF_GlyphMetrics32(font, 'H', &minx, &maxx, &miny, &maxy, &adv) == 0) metric->second.first = maxy;
+        if (TTF_GlyphMetrics32(font, 'g', &minx, &maxx, &miny, &maxy, &adv) == 0) metric->second.second = -miny;
+    }
+    const auto [cap, desc] = metric->second;
     out.pitch = std::max(cap + desc + 2, int(std::lround(1.22 * em)));
     out.drop = int(std::lround((out.pitch + cap - desc) / 2.0)) - TTF_FontAscent(font);
     auto add = [&](std::size_t b, std::size_t e) {
@@ -402,13 +405,42 @@ const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const
         } else {
             // Greedy word wrap: a line takes words while they fit; a word longer than the
             // width stands on a line of its own.
+            std::vector<std::size_t> ends;  // where each word ends, in order
+            for (std::size_t pos = para;;) {
+                std::size_t sp = text.find(' ', pos);
+                if (sp == std::string::npos || sp > end) sp = end;
+                ends.push_back(sp);
+                if (sp == end) break;
+                pos = sp + 1;
+            }
+            // Measuring every growing line is the costly part of a first drawing. One
+            // measure of how much of the rest fits gives the line's last fitting word; two
+            // exact measures confirm it, and where they don't the line is measured word by word.
+            std::size_t known_b = std::string::npos, known_fit = 0;
+            bool known = false;
+            auto width_of = [&](std::size_t b, std::size_t e) { return text_width(font, text.substr(b, e - b)); };
+            auto settle = [&](std::size_t b) {
+                int extent = 0, count = 0;
+                if (TTF_MeasureUTF8(font, text.substr(b, end - b).c_str(), wrap_px, &extent, &count) != 0) return false;
+                std::size_t g = b;
+                for (int c = 0; c < count && g < end; ++c) g = char_start(text, g + 1);
+                auto next = std::upper_bound(ends.begin(), ends.end(), b);
+                known_fit = b;
+                while (next != ends.end() && *next <= g) known_fit = *next++;
+                if (known_fit > b && width_of(b, known_fit) > wrap_px) return false;
+                return next == ends.end() || width_of(b, *next) > wrap_px;
+            };
+            auto fits = [&](std::size_t b, std::size_t e) {
+                if (known_b != b) known_b = b, known = settle(b);
+                return known ? e <= known_fit : width_of(b, e) <= wrap_px;
+            };
             std::size_t line_b = para, pos = para;
             std::size_t fit_end = para;  // end of the last word that fits on this line
             while (pos <= end) {
                 std::size_t sp = text.find(' ', pos);
                 if (sp == std::string::npos || sp > end) sp = end;
                 const bool first = fit_end == line_b;
-                if (first || text_width(font, text.substr(line_b, sp - line_b)) <= wrap_px) {
+                if (first || fits(line_b, sp)) {
                     fit_end = sp;
                 } else {
                     add(line_b, fit_end);

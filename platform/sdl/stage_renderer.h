@@ -95,6 +95,8 @@ private:
     std::map<std::string, Svg> svgs_;
     std::unordered_map<std::string, Cached> cache_;
     std::unordered_map<std::string, Layout> layouts_;
+    // Cap height and descent of each font key: what sets a line's pitch and baseline.
+    std::unordered_map<std::string, std::pair<int, int>> line_metrics_;
     TexturePtr white_;
     std::unique_ptr<Element> banner_, fullscreen_;
     float scale_ = 1;
