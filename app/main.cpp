@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -49,18 +51,27 @@ int main(int argc, char** argv) {
     sdl::StderrTrace trace(trace_env && std::strcmp(trace_env, "1") == 0);
     trace.line("launch");
 
+    // The art loads on a thread of its own while SDL opens the display, which takes longer;
+    // a broken asset is still reported before anything is shown.
     const char* env_assets = std::getenv("TAPSUMS_ASSETS");
+    const std::filesystem::path asset_dir = env_assets ? env_assets : TAPSUMS_ASSET_DIR;
+    auto loading = std::async(std::launch::async, [&] { return std::make_unique<Art>(load_app_art(asset_dir)); });
     std::unique_ptr<Art> art;
-    try {
-        art = std::make_unique<Art>(load_app_art(env_assets ? env_assets : TAPSUMS_ASSET_DIR));
-    } catch (const ArtError& e) {
-        std::fprintf(stderr, "tapsums: %s\n", e.what());
-        return 2;
-    }
+    auto take_art = [&] {
+        try {
+            art = loading.get();
+        } catch (const ArtError& e) {
+            std::fprintf(stderr, "tapsums: %s\n", e.what());
+            return false;
+        }
+        trace.line("art loaded");
+        return true;
+    };
 
     // With no display SDL would fall back to a window nobody sees and wait there forever.
     auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        if (!take_art()) return 2;
         std::fprintf(stderr, "tapsums: no display (DISPLAY and WAYLAND_DISPLAY are not set); "
                              "without one, run it under Xvfb: xvfb-run -a bash scripts/play.sh\n");
         return 1;
@@ -68,8 +79,14 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const bool art_ok = take_art();
         std::fprintf(stderr, "tapsums: cannot start SDL: %s\n", SDL_GetError());
-        return 1;
+        return art_ok ? 1 : 2;
+    }
+    trace.line("display open");
+    if (!take_art()) {
+        SDL_Quit();
+        return 2;
     }
 
     int status = 0;
@@ -82,6 +99,7 @@ int main(int argc, char** argv) {
             SDL_Quit();
             return 1;
         }
+        trace.line("window open");
         sdl::RendererPtr renderer = sdl::open_renderer(window.get(), trace);
         if (!renderer) {
             std::fprintf(stderr, "tapsums: cannot make a renderer: %s\n", SDL_GetError());
