@@ -359,6 +359,20 @@ TEST(Renderer, LineBreaksWordWrapAndAutoSize) {
     EXPECT_EQ(bands(w), 3);
     EXPECT_LE(w.right, 20 + 150);
 
+    // Edge cases of the wrap: a word wider than the field stands alone; blanks at a line's
+    // start or doubled between words change no break; a character of several bytes breaks
+    // like any other.
+    struct Wrap {
+        const char* text;
+        int lines;
+    } wraps[] = {{"HHHHHHHHHH HH", 2}, {" HHHH HHHH HHHH", 3}, {"HHHH  HHHH  HHHH", 3},
+                 {"HHHH \u00D7\u00D7\u00D7\u00D7 HHHH", 3}, {"HH HH", 1}};
+    for (const auto& c : wraps) {
+        auto t = text_field(c.text, 20, 100, 150, 400, Align::Left, VAlign::Top);
+        t->text->word_wrap = true;
+        EXPECT_EQ(bands(lines_of(std::move(t))), c.lines) << c.text;
+    }
+
     // Without auto-size, centred text wider than the field overflows on both sides; with
     // it, the field grows to the right from its left edge.
     auto fixed = text_field("HHHHHHHHHH", 200, 100, 40, 50, Align::Center, VAlign::Top);
