@@ -100,18 +100,23 @@ private:
     std::vector<Frame> stack_;
 };
 
-json read_json(const fs::path& p, const std::string& shown) {
-    std::ifstream in(p);
+std::string read_text(const fs::path& p, const std::string& shown) {
+    std::ifstream in(p, std::ios::binary);
     if (!in) throw ArtError(shown + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
+    return text.str();
+}
+
+json read_json(const fs::path& p, const std::string& shown) {
+    const std::string text = read_text(p, shown);
     try {
-        return json::parse(text.str());
+        return json::parse(text);
     } catch (const json::exception& e) {
         std::string msg = e.what();
         msg = msg.substr(msg.find(']') + 2);
         PathTracker at;
-        json::sax_parse(text.str(), &at);
+        json::sax_parse(text, &at);
         throw ArtError(shown + ": bad JSON" + (at.where.empty() ? "" : " at " + at.where) + ": " + msg);
     }
 }
@@ -161,12 +166,8 @@ json merge(json base, const json& over) {
 
 // The root element of an SVG document: the document must close it, and its width and
 // height (or its viewBox) must give a sane size, which is the picture's natural size.
-PictureSize read_svg_size(const fs::path& p, const std::string& shown) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw ArtError(shown + ": cannot be read");
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    const std::string doc = buf.str();
+PictureFile read_svg(const fs::path& p, const std::string& shown) {
+    std::string doc = read_text(p, shown);
     std::size_t open = doc.find("<svg");
     while (open != std::string::npos && open + 4 < doc.size() && !std::isspace(static_cast<unsigned char>(doc[open + 4])) &&
            doc[open + 4] != '>' && doc[open + 4] != '/')
@@ -242,7 +243,7 @@ PictureSize read_svg_size(const fs::path& p, const std::string& shown) {
         if (h == 0) h = box[3];
     }
     if (w == 0 || h == 0) throw bad("the <svg> element gives no width and height and no viewBox");
-    return {float(w), float(h)};
+    return {std::move(doc), float(w), float(h)};
 }
 
 }  // namespace
@@ -278,7 +279,7 @@ Art Art::load_checked(const fs::path& dir) {
         for (auto& f : fs::directory_iterator(dir / "pictures"))
             if (f.path().extension() == ".svg")
                 a.pictures_[f.path().stem().string()] =
-                    read_svg_size(f.path(), "assets/pictures/" + f.path().filename().string());
+                    read_svg(f.path(), "assets/pictures/" + f.path().filename().string());
 
     a.symbols_ = read_json(dir / "symbols.json", "assets/symbols.json");
     if (!a.symbols_.is_object()) throw ArtError("assets/symbols.json: must be an object of types");

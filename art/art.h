@@ -35,8 +35,10 @@ struct BuiltType {
     std::vector<std::string> texts;     // must exist and carry a text (their own or a textnumber's)
 };
 
-// The natural size of a picture: its root element's width and height, or its viewBox's.
-struct PictureSize {
+// A picture as the loader read and checked it: the SVG document and its natural size (its
+// root element's width and height, or its viewBox's).
+struct PictureFile {
+    std::string svg;
     float w = 0, h = 0;
 };
 
@@ -58,8 +60,8 @@ public:
     std::vector<std::string> screen_labels() const;
     // The layout file a screen is built from, as shown in error lines ("assets/screens/x.json").
     std::string layout_file(const std::string& label) const;
-    // Every picture of assets/pictures, by kind, with its natural size.
-    const std::map<std::string, PictureSize>& pictures() const { return pictures_; }
+    // Every picture of assets/pictures, by kind, with its document and natural size.
+    const std::map<std::string, PictureFile>& pictures() const { return pictures_; }
     std::filesystem::path picture_path(const std::string& kind) const;
     const std::filesystem::path& dir() const { return dir_; }
 
@@ -74,7 +76,7 @@ private:
     nlohmann::json looks_;  // look name -> box look (fill, border, border_width, radius)
     std::map<std::string, nlohmann::json> layouts_;    // layout name -> parsed file
     std::map<std::string, std::string> screens_;       // label -> layout name
-    std::map<std::string, PictureSize> pictures_;
+    std::map<std::string, PictureFile> pictures_;
     std::map<std::string, std::string> symbol_files_;  // type -> the file that defines it
 };
 

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace tapsums::sdl {
 
@@ -109,17 +107,7 @@ std::unique_ptr<Element> make_fullscreen() {
 
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art) : r_(renderer) {
-    // The art has checked each picture's root element and knows its size; a picture is
-    // rasterised only when it is first drawn, at the size it is drawn.
-    for (const auto& [kind, size] : art.pictures()) {
-        const std::string shown = "assets/pictures/" + kind + ".svg";
-        std::ifstream in(art.picture_path(kind), std::ios::binary);
-        if (!in) throw ArtError(shown + ": cannot be read");
-        std::ostringstream data;
-        data << in.rdbuf();
-        svgs_[kind] = Svg{data.str(), int(std::ceil(size.w)), int(std::ceil(size.h))};
-    }
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art) : r_(renderer), pictures_(art.pictures()) {
     SurfacePtr one(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     if (one) {
         *static_cast<std::uint32_t*>(one->pixels) = 0xFFFFFFFFu;
@@ -313,9 +301,11 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
 }
 
 void StageRenderer::draw_picture(const Picture& p, float w, float h, const Xf& xf) {
-    auto it = svgs_.find(p.kind);
-    if (it == svgs_.end()) return;
-    if (w <= 0 || h <= 0) w = float(it->second.w), h = float(it->second.h);
+    // The art has checked each picture's document and knows its natural size; a picture is
+    // rasterised only when it is first drawn, at the size it is drawn.
+    auto it = pictures_.find(p.kind);
+    if (it == pictures_.end()) return;
+    if (w <= 0 || h <= 0) w = std::ceil(it->second.w), h = std::ceil(it->second.h);
     const int pw = std::max(1, int(std::lround(w * scale_))), ph = std::max(1, int(std::lround(h * scale_)));
     if (Cached* c = picture_texture(p, pw, ph)) copy(*c, nullptr, p.ox, p.oy, w, h, xf);
 }
@@ -327,8 +317,8 @@ StageRenderer::Cached* StageRenderer::picture_texture(const Picture& p, int pw, 
         it->second.used = frame_;
         return &it->second;
     }
-    const Svg& svg = svgs_.at(p.kind);
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data.data(), int(svg.data.size()));
+    const std::string& svg = pictures_.at(p.kind).svg;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     if (!rw) return nullptr;
     SurfacePtr raw(IMG_LoadSizedSVG_RW(rw, pw, ph));
     SDL_RWclose(rw);

@@ -33,9 +33,8 @@ constexpr Colour kMarkedText{46, 111, 208, 255};
 
 class StageRenderer {
 public:
-    // Reads every picture of the art (sizes come from the art; each is rasterised when first
-    // drawn): a picture that cannot be read throws ArtError with one line naming its file.
-    // A missing font throws FontError.
+    // Draws the art's pictures from the documents the art read and checked, each rasterised
+    // when first drawn; `art` must outlive the renderer. A missing font throws FontError.
     StageRenderer(SDL_Renderer* renderer, const Art& art);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
@@ -70,11 +69,6 @@ private:
         int max_width = 0;
         std::uint64_t used = 0;
     };
-    struct Svg {
-        std::string data;
-        int w = 0, h = 0;  // natural size
-    };
-
     void draw_element(const Element& e, const Xf& parent, const Stage& stage);
     void draw_box(const Look& look, float w, float h, const Xf& xf);
     void draw_picture(const Picture& p, float w, float h, const Xf& xf);
@@ -92,7 +86,7 @@ private:
     SDL_Renderer* r_;
     TtfSession ttf_;
     Fonts fonts_;
-    std::map<std::string, Svg> svgs_;
+    const std::map<std::string, PictureFile>& pictures_;  // the art's, which outlives the renderer
     std::unordered_map<std::string, Cached> cache_;
     std::unordered_map<std::string, Layout> layouts_;
     // Cap height and descent of each font key: what sets a line's pitch and baseline.
