@@ -424,23 +424,19 @@ const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const
                 if (known_b != b) known_b = b, known = settle(b);
                 return known ? e <= known_fit : width_of(b, e) <= wrap_px;
             };
-            std::size_t line_b = para, pos = para;
+            std::size_t line_b = para;
             std::size_t fit_end = para;  // end of the last word that fits on this line
-            while (pos <= end) {
-                std::size_t sp = text.find(' ', pos);
-                if (sp == std::string::npos || sp > end) sp = end;
+            for (std::size_t k = 0; k < ends.size();) {
                 const bool first = fit_end == line_b;
-                if (first || fits(line_b, sp)) {
-                    fit_end = sp;
+                if (first || fits(line_b, ends[k])) {
+                    fit_end = ends[k++];
                 } else {
+                    // the word goes on a new line, where it is the first
                     add(line_b, fit_end);
                     line_b = fit_end;
                     while (line_b < end && text[line_b] == ' ') ++line_b;
                     fit_end = line_b;
-                    continue;  // retry this word on the new line
                 }
-                if (sp == end) break;
-                pos = sp + 1;
             }
             add(line_b, fit_end == line_b ? end : fit_end);
         }
