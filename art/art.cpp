@@ -424,7 +424,8 @@ void Art::check_placed(const PlacedNames& names) const {
             for (const auto& t : tiles)
                 if (x0 < t.x1 && t.x0 < x1 && y0 < t.y1 && t.y0 < y1)
                     throw ArtError(where + ": overlaps answer tile " + in_quotes(t.at->spec["name"].get<std::string>()) +
-                                   " (" + t.at->file + ") on screen layout assets/screens/" + layout + ".json");
+                                   (t.at->file == p.file ? "" : " of " + t.at->file) + " on screen layout " +
+                                   in_quotes(layout));
             tiles.push_back({&p, x0, y0, x1, y1});
         }
     }

@@ -88,7 +88,7 @@ TEST(ArtLoader, ANamedLookReplacesTheTypesBoxLookAndAnInstanceMayStillTweakIt) {
 
 struct Broken {
     const char* file;
-    const char* text;
+    std::string text;
     const char* expect;  // both the file and the fault must be named
 };
 
@@ -98,8 +98,9 @@ TEST_P(ArtBroken, OneLineNamingFileAndFault) {
     Fixture f;
     f.write(GetParam().file, GetParam().text);
     const std::string e = f.error();
-    EXPECT_NE(e.find(GetParam().expect), std::string::npos) << e;
-    EXPECT_EQ(e.find('\n'), std::string::npos) << e;
+    EXPECT_NE(e.find(GetParam().expect), std::string::npos) << e.substr(0, 300);
+    EXPECT_EQ(e.find('\n'), std::string::npos) << e.substr(0, 300);
+    EXPECT_LT(e.size(), 300u) << e.substr(0, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "colour": "#000000"}]})",
                "unknown field 'colour'"},
         Broken{"screens/s.json", R"({"elements": [{"include": "other"}]})", "include of unknown layout 'other'"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2},
+               {"name": "t", "type": ")" + std::string(100000, 'W') + R"(", "x": 1, "y": 2}]})",
+               "assets/screens/s.json: element 1 't': unknown type 'WWWWWWWWWW"},
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "look": "none"}]})",
                "assets/screens/s.json: element 0 't': unknown look 'none'"},
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "anchor": "top"}]})",
@@ -157,6 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
                "assets/pictures/p.svg: viewBox '0 0 0 0'"},
         Broken{"pictures/p.svg", "<svg viewBox='0 0 1e9 1e9'></svg>", "assets/pictures/p.svg: viewBox '0 0 1e9 1e9'"},
         Broken{"pictures/p.svg", "<svg width='50%' height='40'></svg>", "assets/pictures/p.svg: width '50%'"}));
+
+TEST(ArtLoader, AFaultInAnIncludedLayoutIsNamedByTheIncludedFile) {
+    Fixture f;
+    // "z" comes after the screen "s" that includes it, so that s's elements are checked first.
+    f.write("screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2}, {"include": "z"}]})");
+    f.write("screens/z.json", R"({"elements": [{"name": "a", "kind": "box", "x": 0, "y": 0},
+        {"name": "u", "kind": "box", "x": 0, "y": 0, "fill": "red"}]})");
+    EXPECT_EQ(f.error().substr(0, 44), "assets/screens/z.json: element 1 'u': bad co");
+}
 
 TEST(ArtLoader, APictureKeepsTheSizeOfItsRootElement) {
     Fixture f;
