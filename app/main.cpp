@@ -223,6 +223,9 @@ int main(int argc, char** argv) {
                 }
             }
             trace.line("exit after " + std::to_string(frames) + " frames");
+        } catch (const ArtError& e) {
+            std::fprintf(stderr, "tapsums: %s\n", e.what());
+            status = 2;
         } catch (const std::logic_error& e) {
             std::fprintf(stderr, "tapsums: %s\n", e.what());
             status = 2;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "stage/stage.h"
+
 namespace tapsums {
 
 using nlohmann::json;
@@ -44,6 +46,19 @@ const std::set<std::string> kTextKeys = {"name", "type", "kind", "text", "pictur
 std::string shown_path(const fs::path& p) {
     std::string s = p.string();
     return s.size() <= 120 ? s : s.substr(0, 60) + "..." + s.substr(s.size() - 40);
+}
+
+// A value of the art quoted in a one-line message; a long one is cut short (at a whole
+// UTF-8 character).
+std::string cut_short(const std::string& v, std::size_t max) {
+    if (v.size() <= max) return v;
+    std::size_t cut = max;
+    while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80) --cut;
+    return v.substr(0, cut) + "... (" + std::to_string(v.size()) + " bytes)";
+}
+std::string in_quotes(const std::string& v) {
+    constexpr std::size_t kMax = 60;
+    return v.size() <= kMax ? "'" + v + "'" : "'" + cut_short(v, kMax) + "'";
 }
 
 // Tracks where in the document the parser is, so that a value the JSON library refuses
@@ -114,17 +129,17 @@ json read_json(const fs::path& p, const std::string& shown) {
         return json::parse(text);
     } catch (const json::exception& e) {
         std::string msg = e.what();
-        msg = msg.substr(msg.find(']') + 2);
+        msg = cut_short(msg.substr(msg.find(']') + 2), 200);
         PathTracker at;
         json::sax_parse(text, &at);
-        throw ArtError(shown + ": bad JSON" + (at.where.empty() ? "" : " at " + at.where) + ": " + msg);
+        throw ArtError(shown + ": bad JSON" + (at.where.empty() ? "" : " at " + cut_short(at.where, 120)) + ": " + msg);
     }
 }
 
 // One value of an element spec, a look or a child override: its type, and for numbers
 // their range.
 void check_value(const std::string& key, const json& v, const std::string& where) {
-    const std::string k = "'" + key + "'";
+    const std::string k = in_quotes(key);
     if (auto r = kRanges.find(key); r != kRanges.end()) {
         if (!v.is_number()) throw ArtError(where + ": " + k + " must be a number");
         const double d = v.get<double>();
@@ -148,7 +163,7 @@ float num(const json& j, const char* key, float fallback) {
 }
 
 std::string str(const json& j, const char* key, const std::string& where) {
-    if (!j[key].is_string()) throw ArtError(where + ": '" + key + "' must be a text");
+    if (!j[key].is_string()) throw ArtError(where + ": " + in_quotes(key) + " must be a text");
     return j[key].get<std::string>();
 }
 
@@ -222,10 +237,10 @@ PictureFile read_svg(const fs::path& p, const std::string& shown) {
                                                               {"pc", 96.0 / 6}, {"mm", 96.0 / 25.4}, {"cm", 96.0 / 2.54},
                                                               {"in", 96}};
         auto u = kUnits.find(unit);
-        if (rest == v.c_str() || u == kUnits.end()) throw bad(std::string(name) + " '" + v + "' is not a length");
+        if (rest == v.c_str() || u == kUnits.end()) throw bad(std::string(name) + " " + in_quotes(v) + " is not a length");
         const double px = d * u->second;
         if (!std::isfinite(px) || px <= 0 || px > kMaxSide)
-            throw bad(std::string(name) + " '" + v + "' is not a size from 0 to 4096 px");
+            throw bad(std::string(name) + " " + in_quotes(v) + " is not a size from 0 to 4096 px");
         return px;
     };
     double w = length("width"), h = length("height");
@@ -235,10 +250,10 @@ PictureFile read_svg(const fs::path& p, const std::string& shown) {
         std::istringstream ns(v);
         double box[4];
         for (double& b : box)
-            if (!(ns >> b) || !std::isfinite(b)) throw bad("viewBox '" + vb->second + "' is not four numbers");
+            if (!(ns >> b) || !std::isfinite(b)) throw bad("viewBox " + in_quotes(vb->second) + " is not four numbers");
         if (box[2] <= 0 || box[3] <= 0 || box[2] > kMaxSide || box[3] > kMaxSide || std::fabs(box[0]) > kMaxSide ||
             std::fabs(box[1]) > kMaxSide)
-            throw bad("viewBox '" + vb->second + "' is not a box of 0 to 4096 units");
+            throw bad("viewBox " + in_quotes(vb->second) + " is not a box of 0 to 4096 units");
         if (w == 0) w = box[2];
         if (h == 0) h = box[3];
     }
@@ -249,7 +264,7 @@ PictureFile read_svg(const fs::path& p, const std::string& shown) {
 }  // namespace
 
 Colour parse_colour(const std::string& s, const std::string& where) {
-    auto bad = [&] { return ArtError(where + ": bad colour '" + s + "' (want #RRGGBB or #RRGGBBAA)"); };
+    auto bad = [&] { return ArtError(where + ": bad colour " + in_quotes(s) + " (want #RRGGBB or #RRGGBBAA)"); };
     if (s.size() != 7 && s.size() != 9) throw bad();
     if (s[0] != '#') throw bad();
     for (std::size_t i = 1; i < s.size(); ++i)
@@ -295,7 +310,7 @@ Art Art::load_checked(const fs::path& dir) {
             json more = read_json(f, shown);
             if (!more.is_object()) throw ArtError(shown + ": must be an object of types");
             for (auto& [type, spec] : more.items()) {
-                if (a.symbols_.contains(type)) throw ArtError(shown + ": type '" + type + "' is defined twice");
+                if (a.symbols_.contains(type)) throw ArtError(shown + ": type " + in_quotes(type) + " is defined twice");
                 a.symbols_[type] = spec;
                 a.symbol_files_[type] = shown;
             }
@@ -307,10 +322,10 @@ Art Art::load_checked(const fs::path& dir) {
         a.looks_ = read_json(dir / "looks.json", "assets/looks.json");
         if (!a.looks_.is_object()) throw ArtError("assets/looks.json: must be an object of looks");
         for (auto& [name, look] : a.looks_.items()) {
-            const std::string where = "assets/looks.json: look '" + name + "'";
+            const std::string where = "assets/looks.json: look " + in_quotes(name);
             if (!look.is_object()) throw ArtError(where + ": must be an object");
             for (auto& [k, v] : look.items()) {
-                if (!kLookKeys.count(k)) throw ArtError(where + ": unknown field '" + k + "'");
+                if (!kLookKeys.count(k)) throw ArtError(where + ": unknown field " + in_quotes(k));
                 check_value(k, v, where);
             }
         }
@@ -331,22 +346,20 @@ Art Art::load_checked(const fs::path& dir) {
     json index = read_json(sdir / "index.json", "assets/screens/index.json");
     if (!index.is_object()) throw ArtError("assets/screens/index.json: must map screen labels to layouts");
     for (auto& [label, layout] : index.items()) {
-        if (!layout.is_string()) throw ArtError("assets/screens/index.json: '" + label + "' must name a layout");
+        if (!layout.is_string()) throw ArtError("assets/screens/index.json: " + in_quotes(label) + " must name a layout");
         if (!a.layouts_.count(layout.get<std::string>()))
-            throw ArtError("assets/screens/index.json: '" + label + "' names unknown layout '" +
-                           layout.get<std::string>() + "'");
+            throw ArtError("assets/screens/index.json: " + in_quotes(label) + " names unknown layout " +
+                           in_quotes(layout.get<std::string>()));
         a.screens_[label] = layout.get<std::string>();
     }
 
-    for (auto& [type, spec] : a.symbols_.items()) a.check(spec, a.symbol_files_[type] + ": type '" + type + "'", 0);
+    for (auto& [type, spec] : a.symbols_.items()) a.check(spec, a.symbol_files_[type] + ": type " + in_quotes(type), 0);
     for (auto& [name, file] : a.layouts_) {
-        const std::string shown = "assets/screens/" + name + ".json";
-        int k = 0;
-        for (auto& spec : a.expand(name, shown, 0)) {
-            std::string where = shown + ": element " + std::to_string(k++);
-            if (spec.contains("name") && spec["name"].is_string()) where += " '" + spec["name"].get<std::string>() + "'";
+        for (auto& [spec, shown, k] : a.expand(name, 0)) {
+            std::string where = shown + ": element " + std::to_string(k);
+            if (spec.contains("name") && spec["name"].is_string()) where += " " + in_quotes(spec["name"].get<std::string>());
             for (const char* key : {"name", "x", "y"})
-                if (!spec.contains(key)) throw ArtError(where + ": missing field '" + key + "'");
+                if (!spec.contains(key)) throw ArtError(where + ": missing field " + in_quotes(key));
             a.check(spec, where, 0);
         }
     }
@@ -356,32 +369,91 @@ Art Art::load_checked(const fs::path& dir) {
 void Art::check_built(const std::vector<BuiltType>& built) const {
     for (const auto& b : built) {
         if (!symbols_.contains(b.type))
-            throw ArtError("assets/symbols.json: missing type '" + b.type + "', which the app builds");
-        const std::string where = symbol_files_.at(b.type) + ": type '" + b.type + "'";
+            throw ArtError("assets/symbols.json: missing type " + in_quotes(b.type) +
+                           " (defined there or in assets/symbols/), which the app builds");
+        const std::string where = symbol_files_.at(b.type) + ": type " + in_quotes(b.type);
         auto e = build_symbol(b.type, b.type);
         for (const auto& c : b.children)
-            if (!e->child(c)) throw ArtError(where + ": missing child '" + c + "'");
+            if (!e->child(c)) throw ArtError(where + ": missing child " + in_quotes(c));
         for (const auto& c : b.texts) {
             const Element* t = e->child(c);
-            if (!t) throw ArtError(where + ": missing child '" + c + "'");
+            if (!t) throw ArtError(where + ": missing child " + in_quotes(c));
             const Element* label = t->child("textnumber");
-            if (!t->text && !(label && label->text)) throw ArtError(where + ": child '" + c + "' must hold a text");
+            if (!t->text && !(label && label->text)) throw ArtError(where + ": child " + in_quotes(c) + " must hold a text");
         }
     }
 }
 
-std::vector<json> Art::expand(const std::string& layout, const std::string& file, int depth) const {
+void Art::check_screens(const std::vector<std::string>& labels) const {
+    for (const auto& l : labels)
+        if (!screens_.count(l)) throw ArtError("assets/screens/index.json: no layout for screen " + in_quotes(l));
+}
+
+void Art::check_placed(const PlacedNames& names) const {
+    const std::set<std::string> buttons(names.buttons.begin(), names.buttons.end());
+    const std::set<std::string> answers(names.answers.begin(), names.answers.end());
+    const std::set<std::string> labels(names.labels.begin(), names.labels.end());
+    for (const auto& [layout, _] : layouts_) {
+        struct Tile {
+            const Placed* at;
+            float x0, y0, x1, y1;
+        };
+        std::vector<Tile> tiles;
+        const auto placed = expand(layout, 0);
+        for (const auto& p : placed) {
+            if (!p.spec.contains("name")) continue;
+            const std::string name = p.spec["name"].get<std::string>();
+            const bool answer = answers.count(name) != 0, button = answer || buttons.count(name) != 0;
+            const bool label = answer || labels.count(name) != 0;
+            if (!button && !label) continue;
+            const std::string where = p.file + ": element " + std::to_string(p.index) + " " + in_quotes(name);
+            auto e = build(p.spec, where, 0);
+            if (label) {
+                const Element* t = e->child("textnumber");
+                if (!e->text && !(t && t->text)) throw ArtError(where + ": must hold a text (its own or a 'textnumber')");
+            }
+            if (!button) continue;
+            const float x0 = e->placed_x(), y0 = e->y, x1 = x0 + e->w, y1 = y0 + e->h;
+            if (x1 <= 0 || y1 <= 0 || x0 >= kStageWidth || y0 >= kStageHeight) {
+                std::ostringstream msg;
+                msg << where << ": lies wholly off the " << kStageWidth << " x " << kStageHeight
+                    << " stage (x " << x0 << " .. " << x1 << ", y " << y0 << " .. " << y1 << "), out of a child's reach";
+                throw ArtError(msg.str());
+            }
+            if (!answer) continue;
+            for (const auto& t : tiles)
+                if (x0 < t.x1 && t.x0 < x1 && y0 < t.y1 && t.y0 < y1)
+                    throw ArtError(where + ": overlaps answer tile " + in_quotes(t.at->spec["name"].get<std::string>()) +
+                                   (t.at->file == p.file ? "" : " of " + t.at->file) + " on screen layout " +
+                                   in_quotes(layout));
+            tiles.push_back({&p, x0, y0, x1, y1});
+        }
+    }
+}
+
+Element& Art::part(const Element& of, const std::string& name) const {
+    if (Element* c = of.child(name)) return *c;
+    auto f = symbol_files_.find(of.type);
+    const std::string where = f != symbol_files_.end() ? f->second + ": type " + in_quotes(of.type)
+                                                       : "assets/screens: element " + in_quotes(of.name);
+    throw ArtError(where + ": missing child " + in_quotes(name) + ", which the app reaches");
+}
+
+std::vector<Art::Placed> Art::expand(const std::string& layout, int depth) const {
+    const std::string file = "assets/screens/" + layout + ".json";
     if (depth > 8) throw ArtError(file + ": includes nest too deep");
-    std::vector<json> out;
+    std::vector<Placed> out;
+    int k = 0;
     for (auto& spec : layouts_.at(layout)["elements"]) {
         if (!spec.is_object()) throw ArtError(file + ": every element must be an object");
         if (spec.contains("include")) {
             const auto inc = str(spec, "include", file);
-            if (!layouts_.count(inc)) throw ArtError(file + ": include of unknown layout '" + inc + "'");
-            for (auto& s : expand(inc, "assets/screens/" + inc + ".json", depth + 1)) out.push_back(s);
+            if (!layouts_.count(inc)) throw ArtError(file + ": include of unknown layout " + in_quotes(inc));
+            for (auto& p : expand(inc, depth + 1)) out.push_back(std::move(p));
         } else {
-            out.push_back(spec);
+            out.push_back({spec, file, k});
         }
+        ++k;
     }
     return out;
 }
@@ -390,39 +462,39 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
     if (depth > 16) throw ArtError(where + ": symbols nest too deep");
     if (!spec.is_object()) throw ArtError(where + ": must be an object");
     for (auto& [k, v] : spec.items()) {
-        if (!kKeys.count(k)) throw ArtError(where + ": unknown field '" + k + "'");
+        if (!kKeys.count(k)) throw ArtError(where + ": unknown field " + in_quotes(k));
         check_value(k, v, where);
     }
     if (spec.contains("type")) {
         const auto t = spec["type"].get<std::string>();
-        if (!symbols_.contains(t)) throw ArtError(where + ": unknown type '" + t + "'");
+        if (!symbols_.contains(t)) throw ArtError(where + ": unknown type " + in_quotes(t));
     } else if (spec.contains("kind")) {
         const auto k = spec["kind"].get<std::string>();
-        if (!kKinds.count(k)) throw ArtError(where + ": unknown kind '" + k + "'");
+        if (!kKinds.count(k)) throw ArtError(where + ": unknown kind " + in_quotes(k));
     } else {
         throw ArtError(where + ": missing field 'type' or 'kind'");
     }
     if (spec.contains("picture")) {
         const auto p = spec["picture"].get<std::string>();
-        if (!pictures_.count(p)) throw ArtError(where + ": picture '" + p + "' not found in assets/pictures");
+        if (!pictures_.count(p)) throw ArtError(where + ": picture " + in_quotes(p) + " not found in assets/pictures");
     }
     if (spec.contains("align")) {
         const auto a = spec["align"].get<std::string>();
-        if (a != "left" && a != "center" && a != "right") throw ArtError(where + ": bad align '" + a + "'");
+        if (a != "left" && a != "center" && a != "right") throw ArtError(where + ": bad align " + in_quotes(a));
     }
     if (spec.contains("valign")) {
         const auto a = spec["valign"].get<std::string>();
-        if (a != "top" && a != "middle" && a != "bottom") throw ArtError(where + ": bad valign '" + a + "'");
+        if (a != "top" && a != "middle" && a != "bottom") throw ArtError(where + ": bad valign " + in_quotes(a));
     }
     if (spec.contains("anchor")) {
         const auto a = spec["anchor"].get<std::string>();
-        if (a != "left" && a != "right") throw ArtError(where + ": bad anchor '" + a + "' (want left or right)");
+        if (a != "left" && a != "right") throw ArtError(where + ": bad anchor " + in_quotes(a) + " (want left or right)");
     }
     if (spec.contains("look")) {
         const auto l = spec["look"].get<std::string>();
-        if (!looks_.contains(l)) throw ArtError(where + ": unknown look '" + l + "' (see assets/looks.json)");
+        if (!looks_.contains(l)) throw ArtError(where + ": unknown look " + in_quotes(l) + " (see assets/looks.json)");
         for (const auto& k : kLookKeys)
-            if (spec.contains(k)) throw ArtError(where + ": give either 'look' or '" + k + "', not both");
+            if (spec.contains(k)) throw ArtError(where + ": give either 'look' or " + in_quotes(k) + ", not both");
     }
     if (spec.contains("children")) {
         if (!spec["children"].is_array()) throw ArtError(where + ": 'children' must be an array");
@@ -430,7 +502,7 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
         for (auto& c : spec["children"]) {
             std::string w = where + ": child " + std::to_string(k++);
             if (!c.is_object() || !c.contains("name")) throw ArtError(w + ": missing field 'name'");
-            if (c["name"].is_string()) w += " '" + c["name"].get<std::string>() + "'";
+            if (c["name"].is_string()) w += " " + in_quotes(c["name"].get<std::string>());
             check(c, w, depth + 1);
         }
     }
@@ -438,10 +510,10 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
     if (spec.contains("set")) {
         if (!spec["set"].is_object()) throw ArtError(where + ": 'set' must be an object");
         for (auto& [cname, over] : spec["set"].items()) {
-            const std::string w = where + ": set '" + cname + "'";
+            const std::string w = where + ": set " + in_quotes(cname);
             if (!over.is_object()) throw ArtError(w + ": must be an object");
             for (auto& [k, v] : over.items()) {
-                if (!kSetKeys.count(k)) throw ArtError(w + ": unknown field '" + k + "'");
+                if (!kSetKeys.count(k)) throw ArtError(w + ": unknown field " + in_quotes(k));
                 check_value(k, v, w);
             }
         }
@@ -452,7 +524,7 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
         auto e = build(spec, where, 0);
         if (spec.contains("set"))
             for (auto& [cname, over] : spec["set"].items())
-                if (!e->find(cname)) throw ArtError(where + ": 'set' names unknown child '" + cname + "'");
+                if (!e->find(cname)) throw ArtError(where + ": 'set' names unknown child " + in_quotes(cname));
     }
 }
 
@@ -549,16 +621,15 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
 
 std::unique_ptr<Element> Art::build_screen(const std::string& label) const {
     auto it = screens_.find(label);
-    if (it == screens_.end()) throw ArtError("assets/screens/index.json: no layout for screen '" + label + "'");
+    if (it == screens_.end()) throw ArtError("assets/screens/index.json: no layout for screen " + in_quotes(label));
     auto root = std::make_unique<Element>(label, "screen");
-    const std::string shown = "assets/screens/" + it->second + ".json";
-    for (auto& spec : expand(it->second, shown, 0)) root->add_child(build(spec, shown, 0));
+    for (auto& p : expand(it->second, 0)) root->add_child(build(p.spec, p.file, 0));
     return root;
 }
 
 std::unique_ptr<Element> Art::build_symbol(const std::string& type, const std::string& name) const {
-    if (!symbols_.contains(type)) throw ArtError("assets/symbols.json: unknown type '" + type + "'");
-    return build(json{{"type", type}, {"name", name}}, "assets/symbols.json: type '" + type + "'", 0);
+    if (!symbols_.contains(type)) throw ArtError("assets/symbols.json: unknown type " + in_quotes(type));
+    return build(json{{"type", type}, {"name", name}}, symbol_files_.at(type) + ": type " + in_quotes(type), 0);
 }
 
 std::string Art::layout_file(const std::string& label) const {

@@ -35,6 +35,14 @@ struct BuiltType {
     std::vector<std::string> texts;     // must exist and carry a text (their own or a textnumber's)
 };
 
+// The elements of the screen layouts that code reaches by instance name, wherever a layout
+// places one.
+struct PlacedNames {
+    std::vector<std::string> labels;   // the code writes their label: must hold a text
+    std::vector<std::string> buttons;  // given a tap listener: must lie at least partly on the stage
+    std::vector<std::string> answers;  // answer tiles: buttons that must hold a text; no two of a screen overlap
+};
+
 // A picture as the loader read and checked it: the SVG document and its natural size (its
 // root element's width and height, or its viewBox's).
 struct PictureFile {
@@ -49,6 +57,16 @@ public:
     // Throws ArtError naming the type's file when a type is missing or lacks a child, so
     // that a broken asset set stops at start rather than when the element is first built.
     void check_built(const std::vector<BuiltType>& built) const;
+
+    // Throws ArtError when a screen the app enters has no layout in assets/screens/index.json.
+    void check_screens(const std::vector<std::string>& labels) const;
+    // Throws ArtError naming the layout file an element stands in when a button or an answer
+    // tile lies wholly off the stage, a label or an answer tile holds no text, or two answer
+    // tiles of one screen overlap.
+    void check_placed(const PlacedNames& names) const;
+    // The direct child `name` of an element built from the art; when there is none, throws
+    // ArtError naming the file that defines the element's type.
+    Element& part(const Element& of, const std::string& name) const;
 
     // The placed elements of a screen, as the children of a fresh container.
     std::unique_ptr<Element> build_screen(const std::string& label) const;
@@ -69,7 +87,14 @@ private:
     static Art load_checked(const std::filesystem::path& asset_dir);
     std::unique_ptr<Element> build(const nlohmann::json& spec, const std::string& where, int depth) const;
     void check(const nlohmann::json& spec, const std::string& where, int depth) const;
-    std::vector<nlohmann::json> expand(const std::string& layout, const std::string& file, int depth) const;
+    // An element of a layout with the file it stands in (an included layout's own file) and
+    // its place there.
+    struct Placed {
+        nlohmann::json spec;
+        std::string file;
+        int index;
+    };
+    std::vector<Placed> expand(const std::string& layout, int depth) const;
 
     std::filesystem::path dir_;
     nlohmann::json symbols_;

@@ -44,9 +44,15 @@ std::vector<BuiltType> long_multiplication_builds();
 std::vector<BuiltType> long_division_builds();
 std::vector<BuiltType> fruit_ratio_builds();
 std::vector<BuiltType> shape_patterns_builds();
+std::vector<BuiltType> sports_table_builds();
+std::vector<BuiltType> daily_totals_builds();
 
-// Every type the shell and the exercises build at run time.
+// Every type the shell and the exercises build at run time or reach children of by name.
 std::vector<BuiltType> built_types();
+// The elements of the layouts that the shell and the exercises reach by name.
+PlacedNames placed_names();
+// Every screen the app can enter: the title, the menu and each row of the section table.
+std::vector<std::string> entered_screens();
 
 // The app's art: loads `dir` and checks that every type built at run time is there with
 // the children the code reaches, so that a broken asset set never starts. Throws ArtError.

@@ -37,14 +37,37 @@ FamilyFactory factory_of(Family f) {
 
 std::vector<BuiltType> built_types() {
     std::vector<BuiltType> out = AppRoot::built_types();
-    for (auto part : {long_multiplication_builds, long_division_builds, fruit_ratio_builds, shape_patterns_builds})
+    for (auto part : {long_multiplication_builds, long_division_builds, fruit_ratio_builds, shape_patterns_builds,
+                      sports_table_builds, daily_totals_builds})
         for (auto& b : part()) out.push_back(std::move(b));
+    return out;
+}
+
+PlacedNames placed_names() {
+    PlacedNames n = AppRoot::placed_names();
+    // Every tile an exercise lists as its answers (numbers1), and the fields it writes.
+    n.answers = {"snumber1", "snumber2", "snumber3", "tnumber1", "tnumber2", "tnumber3",
+                 "number1",  "number2",  "utnumber1", "utnumber2"};
+    for (const char* l : {"kboodskap", "snumber4", "snumber5", "snumber6", "snumber7", "carry1", "carry2", "carry3"})
+        n.labels.push_back(l);
+    for (int k = 1; k <= 4; ++k)
+        for (const char* prefix : {"ssnumber", "stnumber"}) n.labels.push_back(prefix + std::to_string(k));
+    for (int k = 1; k <= 5; ++k) n.labels.push_back("sanumber" + std::to_string(k));
+    return n;
+}
+
+std::vector<std::string> entered_screens() {
+    std::vector<std::string> out = {"Hoof", "Keuse"};
+    for (const auto& s : sections()) out.push_back(s.first_screen);
+    for (const auto& r : screen_rows()) out.push_back(r.label);
     return out;
 }
 
 Art load_app_art(const std::filesystem::path& dir) {
     Art art = Art::load(dir);
+    art.check_screens(entered_screens());
     art.check_built(built_types());
+    art.check_placed(placed_names());
     return art;
 }
 

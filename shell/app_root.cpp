@@ -12,6 +12,12 @@ namespace {
 constexpr const char* kPanel = "Networkbutton";
 constexpr const char* kPanelButton = "exitbutton";
 constexpr const char* kSheets[2] = {"Level1", "Level2"};  // long multiplication, long division
+// The counter of every exercise screen and the clock with its hand positions.
+constexpr const char* kCounter = "Counter";
+constexpr const char* kCounterText = "counterText";
+constexpr const char* kCounterOut = "counterOut";
+constexpr const char* kClock = "Klok";
+constexpr int kLongHands[] = {0, 3, 6, 9};
 
 struct MenuEntry {
     Section section;
@@ -113,7 +119,7 @@ Element* AppRoot::find_placed(const std::string& name) { return stage_.screen_la
 
 Element& AppRoot::placed(const std::string& name) {
     if (auto* e = find_placed(name)) return *e;
-    throw std::logic_error(art().layout_file(current_) + ": screen " + current_ + " has no element '" + name + "'");
+    throw ArtError(art().layout_file(current_) + ": screen " + current_ + " has no element '" + name + "'");
 }
 
 void AppRoot::remove_from_root(const Handle& h) {
@@ -237,8 +243,8 @@ void AppRoot::exercise_setup(const ScreenRow& row) {
     if (p.widthx) widthx = *p.widthx;
     if (p.divx) divx = *p.divx;
     Element& counter = placed("LCounter");
-    counter.child("counterText")->set_label_text(std::to_string(answered));
-    counter.child("counterOut")->set_label_text(std::to_string(maxnumbers));
+    art_.part(counter, kCounterText).set_label_text(std::to_string(answered));
+    art_.part(counter, kCounterOut).set_label_text(std::to_string(maxnumbers));
 
     switch (row.extra) {
         case Extra::Level1Sheet:
@@ -258,8 +264,8 @@ void AppRoot::exercise_setup(const ScreenRow& row) {
             Element& klok = placed("klok");
             klokLangHand.clear();
             klokKortHand.clear();
-            for (int q : {0, 3, 6, 9}) klokLangHand.push_back(klok.child("lh" + std::to_string(q))->handle());
-            for (int h = 0; h < 12; ++h) klokKortHand.push_back(klok.child("sh" + std::to_string(h))->handle());
+            for (int q : kLongHands) klokLangHand.push_back(art_.part(klok, "lh" + std::to_string(q)).handle());
+            for (int h = 0; h < 12; ++h) klokKortHand.push_back(art_.part(klok, "sh" + std::to_string(h)).handle());
             klokLangHandRot.resize(4);
             klokKortHandRot.resize(12);
             for (std::size_t k = 0; k < klokLangHand.size(); ++k) klokLangHandRot[k] = klokLangHand[k]->rotation;
@@ -338,7 +344,26 @@ bool AppRoot::isConnectionOn() {
 }
 
 std::vector<BuiltType> AppRoot::built_types() {
-    return {{kPanel, {kPanelButton}, {}}, {kSheets[0], {}, {}}, {kSheets[1], {}, {}}};
+    BuiltType klok{kClock, {}, {}};
+    for (int q : kLongHands) klok.children.push_back("lh" + std::to_string(q));
+    for (int h = 0; h < 12; ++h) klok.children.push_back("sh" + std::to_string(h));
+    return {{kPanel, {kPanelButton}, {}},
+            {kSheets[0], {}, {}},
+            {kSheets[1], {}, {}},
+            {kCounter, {}, {kCounterText, kCounterOut}},
+            klok};
+}
+
+PlacedNames AppRoot::placed_names() {
+    PlacedNames n;
+    n.buttons = {"hoofvolgende", "hooftotsiens", "totsiens", "exitButtonToets", "helpmy"};
+    n.labels = {"Main", "Main2", "totsiens", "boodskap", "langboodskap"};
+    for (auto& m : kMenu) {
+        n.buttons.push_back(m.button);
+        n.buttons.push_back(m.label);
+        n.labels.push_back(m.label);
+    }
+    return n;
 }
 
 void AppRoot::show_panel() {
@@ -346,9 +371,7 @@ void AppRoot::show_panel() {
     auto panel = art_.build_symbol(kPanel, kPanel);
     Element& added = stage_.add_topmost(std::move(panel));
     networkbutton = added.handle();
-    Element* button = added.child(kPanelButton);
-    if (!button) throw std::logic_error("Networkbutton has no exitbutton");
-    button->add_listener("tosiensbutton_MouseClickHandler_34", [this](Element&) {
+    art_.part(added, kPanelButton).add_listener("tosiensbutton_MouseClickHandler_34", [this](Element&) {
         stop_all_sounds();
         quit();
     });

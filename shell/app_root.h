@@ -65,6 +65,9 @@ public:
     // The symbol types the shell builds at run time (the network panel, the work sheets),
     // with the children it reaches in them.
     static std::vector<BuiltType> built_types();
+    // The elements of the title, the menu and every exercise screen's chrome that the shell
+    // reaches by name: buttons it listens on and fields whose label it writes.
+    static PlacedNames placed_names();
 
     // Enters Hoof; its set-up is the start-up.
     void launch();

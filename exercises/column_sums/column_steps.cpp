@@ -165,7 +165,7 @@ void ColumnSteps::feedback_ended(int s) {
         root_.number += 1;
         root_.answered += 1;
     }
-    root_.placed("LCounter").child("counterText")->set_label_text(std::to_string(root_.number));
+    root_.art().part(root_.placed("LCounter"), "counterText").set_label_text(std::to_string(root_.number));
     root_.stage().touch();
     if (!last) {
         step(s + 1);

@@ -108,7 +108,7 @@ void AnswerCycle::right_delay_ended() {
     root_.answered += 1;
     root_.stage().touch();
     if (root_.number <= root_.maxnumbers) {
-        root_.placed("LCounter").child("counterText")->set_label_text(std::to_string(root_.number));
+        root_.art().part(root_.placed("LCounter"), "counterText").set_label_text(std::to_string(root_.number));
         clean_up();
         next_();
     } else {

@@ -81,7 +81,7 @@ private:
         auto made = r_.art().build_symbol(kTweenDigit, kTweenDigit);
         made->x = float(r_.tweenx1);
         made->y = float(r_.tweeny1);
-        made->child(kTweenText)->set_label_text(text_of(source));
+        r_.art().part(*made, kTweenText).set_label_text(text_of(source));
         Element& moving = r_.level2.get()->add_child(std::move(made));
         if (auto* tx = r_.find_placed("tx"); tx && tx->scroll) ++tx->scroll->refreshes;
         Handle digit = moving.handle(), from = source.handle(), to = target.handle();
@@ -106,7 +106,7 @@ private:
                                                            &r_.langl4, &r_.langl5, &r_.langl6};
         for (std::size_t k = 0; k < lists.size(); ++k)
             for (const char* n : kCells[k])
-                if (n) lists[k]->push_back(sheet.child(n)->handle());
+                if (n) lists[k]->push_back(r_.art().part(sheet, n).handle());
         for (auto* list : lists)
             for (auto& h : *list) write(*h.get(), "", kHidden);
 

@@ -95,7 +95,7 @@ private:
         const auto names = sheet_rows();
         for (std::size_t k = 0; k < names.size(); ++k)
             for (const auto& n : names[k])
-                (k < rows.size() ? rows[k] : carries[k - rows.size()])->push_back(sheet.child(n)->handle());
+                (k < rows.size() ? rows[k] : carries[k - rows.size()])->push_back(r_.art().part(sheet, n).handle());
         for (auto* list : rows)
             for (auto& h : *list) write(*h.get(), list == &r_.langl5 ? "0" : "", kHidden);
         for (auto* list : carries)

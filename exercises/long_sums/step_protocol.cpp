@@ -57,7 +57,7 @@ void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts,
         r.after(kRightMs, [&r, counts, then = std::move(then)] {
             hide_overlay(r.placed("correct"));
             if (counts) r.number += 1;
-            r.placed("LCounter").child("counterText")->set_label_text(std::to_string(r.number));
+            r.art().part(r.placed("LCounter"), "counterText").set_label_text(std::to_string(r.number));
             r.stage().touch();
             then();
         });

@@ -105,10 +105,7 @@ public:
     void generate() override {
         AppRoot& r = root_;
         Element& grafiek = r.placed("grafiek");
-        auto part = [&grafiek](const char* name) -> Element& {
-            if (Element* e = grafiek.find(name)) return *e;
-            throw std::logic_error(std::string("grafiek has no part '") + name + "'");
-        };
+        auto part = [&r, &grafiek](const char* name) -> Element& { return r.art().part(grafiek, name); };
         int values[4];
         for (int& v : values) v = int(r.rnd().draw(1, 19));
         double* regs[4] = {&r.tempnommer1, &r.tempnommer2, &r.tempnommer3, &r.tempnommer4};
@@ -141,6 +138,12 @@ private:
 };
 
 }  // namespace
+
+std::vector<BuiltType> daily_totals_builds() {
+    BuiltType chart{"Grafiek", {}, {}};
+    for (int k = 0; k < 4; ++k) chart.texts.insert(chart.texts.end(), {kValueCells[k], kCaptionCells[k]});
+    return {chart};
+}
 
 std::unique_ptr<Exercise> make_daily_totals(const ScreenRow& row, AppRoot& root) {
     return std::make_unique<DailyTotals>(root, row.instance);

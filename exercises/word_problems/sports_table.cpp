@@ -18,10 +18,7 @@ public:
     void generate() override {
         AppRoot& r = root_;
         Element& table = r.placed("table");
-        auto part = [&table](const std::string& name) -> Element& {
-            if (Element* e = table.find(name)) return *e;
-            throw std::logic_error("table has no part '" + name + "'");
-        };
+        auto part = [&r, &table](const std::string& name) -> Element& { return r.art().part(table, name); };
         std::vector<Handle>* rows[3] = {&r.langl1, &r.langl2, &r.langl3};
         for (int row = 0; row < 3; ++row) {
             rows[row]->clear();
@@ -140,6 +137,13 @@ private:
 };
 
 }  // namespace
+
+std::vector<BuiltType> sports_table_builds() {
+    BuiltType table{"Table", {}, {"Yas", "Xas"}};
+    for (int row = 1; row <= 3; ++row)
+        for (int cell = 1; cell <= 6; ++cell) table.texts.push_back("L" + std::to_string(row) + std::to_string(cell));
+    return {table};
+}
 
 std::unique_ptr<Exercise> make_sports_table(const ScreenRow& row, AppRoot& root) {
     return std::make_unique<SportsTable>(root, row.instance);

@@ -88,7 +88,7 @@ TEST(ArtLoader, ANamedLookReplacesTheTypesBoxLookAndAnInstanceMayStillTweakIt) {
 
 struct Broken {
     const char* file;
-    const char* text;
+    std::string text;
     const char* expect;  // both the file and the fault must be named
 };
 
@@ -98,8 +98,9 @@ TEST_P(ArtBroken, OneLineNamingFileAndFault) {
     Fixture f;
     f.write(GetParam().file, GetParam().text);
     const std::string e = f.error();
-    EXPECT_NE(e.find(GetParam().expect), std::string::npos) << e;
-    EXPECT_EQ(e.find('\n'), std::string::npos) << e;
+    EXPECT_NE(e.find(GetParam().expect), std::string::npos) << e.substr(0, 300);
+    EXPECT_EQ(e.find('\n'), std::string::npos) << e.substr(0, 300);
+    EXPECT_LT(e.size(), 300u) << e.substr(0, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "colour": "#000000"}]})",
                "unknown field 'colour'"},
         Broken{"screens/s.json", R"({"elements": [{"include": "other"}]})", "include of unknown layout 'other'"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2},
+               {"name": "t", "type": ")" + std::string(100000, 'W') + R"(", "x": 1, "y": 2}]})",
+               "assets/screens/s.json: element 1 't': unknown type 'WWWWWWWWWW"},
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "look": "none"}]})",
                "assets/screens/s.json: element 0 't': unknown look 'none'"},
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "anchor": "top"}]})",
@@ -157,6 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
                "assets/pictures/p.svg: viewBox '0 0 0 0'"},
         Broken{"pictures/p.svg", "<svg viewBox='0 0 1e9 1e9'></svg>", "assets/pictures/p.svg: viewBox '0 0 1e9 1e9'"},
         Broken{"pictures/p.svg", "<svg width='50%' height='40'></svg>", "assets/pictures/p.svg: width '50%'"}));
+
+TEST(ArtLoader, AFaultInAnIncludedLayoutIsNamedByTheIncludedFile) {
+    Fixture f;
+    // "z" comes after the screen "s" that includes it, so that s's elements are checked first.
+    f.write("screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2}, {"include": "z"}]})");
+    f.write("screens/z.json", R"({"elements": [{"name": "a", "kind": "box", "x": 0, "y": 0},
+        {"name": "u", "kind": "box", "x": 0, "y": 0, "fill": "red"}]})");
+    EXPECT_EQ(f.error().substr(0, 44), "assets/screens/z.json: element 1 'u': bad co");
+}
 
 TEST(ArtLoader, APictureKeepsTheSizeOfItsRootElement) {
     Fixture f;
@@ -239,6 +252,163 @@ INSTANTIATE_TEST_SUITE_P(
         Removed{"symbols/pictures.json", "Diamond", nullptr, "missing type 'Diamond'"},
         Removed{"symbols/pictures.json", "ShapeChoice", nullptr, "missing type 'ShapeChoice'"},
         Removed{"symbols/pictures.json", nullptr, nullptr, "missing type 'Mc"}));
+
+// A copy of the app's own assets, damaged file by file and put back after each check.
+struct AssetCopy {
+    fs::path dir = fs::temp_directory_path() / ("tapsums-reached-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    AssetCopy() {
+        fs::remove_all(dir);
+        fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive);
+    }
+    ~AssetCopy() { fs::remove_all(dir); }
+    nlohmann::json read(const std::string& rel) const { return nlohmann::json::parse(std::ifstream(dir / rel)); }
+    // The line load_app_art gives with `rel` replaced by `damaged`; the file is put back.
+    std::string error_with(const std::string& rel, const nlohmann::json& damaged) const {
+        const nlohmann::json original = read(rel);
+        std::ofstream(dir / rel) << damaged.dump();
+        std::string e;
+        try {
+            load_app_art(dir);
+        } catch (const ArtError& err) {
+            e = err.what();
+        }
+        std::ofstream(dir / rel) << original.dump();
+        return e;
+    }
+    // The symbol file under assets/ that defines `type`.
+    std::string file_of(const std::string& type) const {
+        std::vector<std::string> files = {"symbols.json"};
+        for (auto& f : fs::directory_iterator(dir / "symbols")) files.push_back("symbols/" + f.path().filename().string());
+        for (auto& f : files)
+            if (read(f).contains(type)) return f;
+        return "";
+    }
+};
+
+// Every child the code reaches in a type, taken away in turn, stops the app at start with a
+// line naming the file that defines the type.
+TEST(ArtReached, EachChildTheCodeReachesIsCheckedAtStart) {
+    AssetCopy a;
+    int removed = 0;
+    for (const auto& b : built_types()) {
+        const std::string file = a.file_of(b.type);
+        ASSERT_NE(file, "") << b.type;
+        std::vector<std::string> reached = b.children;
+        reached.insert(reached.end(), b.texts.begin(), b.texts.end());
+        for (const auto& c : reached) {
+            nlohmann::json j = a.read(file);
+            auto& kids = j[b.type]["children"];
+            const auto before = kids.size();
+            for (auto it = kids.begin(); it != kids.end(); ++it)
+                if ((*it)["name"] == c) {
+                    kids.erase(it);
+                    break;
+                }
+            ASSERT_EQ(kids.size() + 1, before) << b.type << " has no direct child " << c;
+            EXPECT_EQ(a.error_with(file, j), "assets/" + file + ": type '" + b.type + "': missing child '" + c + "'");
+            ++removed;
+        }
+    }
+    EXPECT_GT(removed, 100);  // the counter, the clock's hands, the tables and the work sheets
+}
+
+// A child's text taken away leaves a blank tile: the tile's type names the fault.
+TEST(ArtReached, ATileWhoseTextIsGoneIsCheckedAtStart) {
+    AssetCopy a;
+    nlohmann::json j = a.read("symbols.json");
+    for (auto& c : j["Counter"]["children"])
+        if (c["name"] == "counterOut") c["kind"] = "box";
+    EXPECT_EQ(a.error_with("symbols.json", j), "assets/symbols.json: type 'Counter': child 'counterOut' must hold a text");
+    j = a.read("screens/clock.json");
+    for (auto& e : j["elements"])
+        if (e.value("name", "") == "tnumber2") e["children"] = nlohmann::json::array();
+    EXPECT_EQ(a.error_with("screens/clock.json", j),
+              "assets/screens/clock.json: element 3 'tnumber2': must hold a text (its own or a 'textnumber')");
+}
+
+// Each screen the app enters, taken out of the index in turn.
+TEST(ArtReached, EachScreenTheAppEntersIsInTheIndex) {
+    AssetCopy a;
+    const auto screens = entered_screens();
+    ASSERT_GE(screens.size(), 48u);
+    for (const auto& label : screens) {
+        nlohmann::json j = a.read("screens/index.json");
+        j.erase(label);
+        EXPECT_EQ(a.error_with("screens/index.json", j), "assets/screens/index.json: no layout for screen '" + label + "'");
+    }
+}
+
+// A look-up that still fails while the app runs is an art error naming the type's file.
+TEST(ArtReached, AMissingChildAtRunTimeIsAnArtErrorNamingTheTypesFile) {
+    const Art& a = art();
+    auto table = a.build_symbol("Table", "table");
+    table->remove_child(table->child("L11"));
+    try {
+        a.part(*table, "L11");
+        FAIL() << "no error";
+    } catch (const ArtError& e) {
+        EXPECT_STREQ(e.what(), "assets/symbols/word_problems.json: type 'Table': missing child 'L11', which the app reaches");
+    }
+    EXPECT_EQ(&a.part(*table, "L12"), table->child("L12"));
+}
+
+struct Misplaced {
+    const char* elements;  // of screen layout s, which includes z
+    const char* expect;
+};
+
+class ArtPlaced : public ::testing::TestWithParam<Misplaced> {};
+
+// Buttons "b", answer tiles "a1", "a2" and a label "l", as the code names them.
+TEST_P(ArtPlaced, AButtonOrAnswerTileAChildCannotUseIsReportedAtStart) {
+    Fixture f;
+    f.write("screens/s.json", std::string(R"({"elements": [)") + GetParam().elements + R"(, {"include": "z"}]})");
+    f.write("screens/z.json", R"({"elements": [{"name": "b", "type": "Tile", "x": 0, "y": 0}]})");
+    std::string e;
+    try {
+        Art::load(f.dir).check_placed(PlacedNames{{"l"}, {"b"}, {"a1", "a2"}});
+    } catch (const ArtError& err) {
+        e = err.what();
+    }
+    EXPECT_EQ(e, GetParam().expect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ArtPlaced,
+    ::testing::Values(
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0}, {"name": "a2", "type": "Tile", "x": 10, "y": 0},
+                    {"name": "l", "kind": "text", "x": 0, "y": 0}, {"name": "other", "type": "Tile", "x": 0, "y": 0})",
+                  ""},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 470, "y": 790}, {"name": "a2", "type": "Tile", "x": -9, "y": -9})",
+                  ""},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 480, "y": 0})",
+                  "assets/screens/s.json: element 0 'a1': lies wholly off the 480 x 800 stage (x 480 .. 490, y 0 .. 10), "
+                  "out of a child's reach"},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": -10})",
+                  "assets/screens/s.json: element 0 'a1': lies wholly off the 480 x 800 stage (x 0 .. 10, y -10 .. 0), "
+                  "out of a child's reach"},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0}, {"name": "a2", "type": "Tile", "x": 9, "y": 9})",
+                  "assets/screens/s.json: element 1 'a2': overlaps answer tile 'a1' on screen layout 's'"},
+        Misplaced{R"({"name": "a1", "kind": "box", "x": 0, "y": 0, "w": 10, "h": 10})",
+                  "assets/screens/s.json: element 0 'a1': must hold a text (its own or a 'textnumber')"},
+        Misplaced{R"({"name": "l", "kind": "box", "x": 0, "y": 0})",
+                  "assets/screens/s.json: element 0 'l': must hold a text (its own or a 'textnumber')"}));
+
+// The included layout's own file is named, not the screen that includes it.
+TEST(ArtPlaced, AButtonOffTheStageInAnIncludedLayoutNamesThatLayout) {
+    Fixture f;
+    f.write("screens/s.json", R"({"elements": [{"include": "z"}]})");
+    f.write("screens/z.json", R"({"elements": [{"name": "c", "kind": "text", "x": 0, "y": 0},
+        {"name": "b", "type": "Tile", "x": 9999, "y": 0}]})");
+    std::string e;
+    try {
+        Art::load(f.dir).check_placed(PlacedNames{{}, {"b"}, {}});
+    } catch (const ArtError& err) {
+        e = err.what();
+    }
+    EXPECT_EQ(e.substr(0, 60), "assets/screens/z.json: element 1 'b': lies wholly off the 48");
+}
 
 TEST(ArtLoader, AnAssetFolderThatCannotBeReachedIsOneLine) {
     const fs::path base = fs::temp_directory_path() / ("tapsums-paths-" + std::to_string(::getpid()));

@@ -160,6 +160,8 @@ int main(int argc, char** argv) {
                 fail(line, "unknown command '" + cmd + "'");
             }
         }
+    } catch (const ArtError& e) {
+        fail(line, e.what());
     } catch (const std::logic_error& e) {
         fail(line, e.what());
     }
