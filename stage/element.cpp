@@ -106,9 +106,9 @@ std::vector<std::string> Element::listener_names() const {
 void Element::dispatch_tap() {
     Handle self(this);
     auto snapshot = listeners_;
-    for (auto& [name, fn] : snapshot) {
+    for (auto& [handler, fn] : snapshot) {
         Element* e = self.get();
-        if (!e || !e->has_listener(name)) continue;
+        if (!e || !e->has_listener(handler)) continue;
         fn(*e);
     }
 }

@@ -68,9 +68,8 @@ std::string ConvertNumberToString10000(AppRoot& root, int tempnommer1) {
         root.tempstring1 = unit_word(taal, U);
         root.tempstring2 = X == 0 ? "" : (taal == 0 || U == 0) ? pick(taal, dx.ten_af, dx.ten_en) : dx.prefix_en;
     }
-    if (X == 0 || X == 1 || U == 0)
-        root.tempstring3 = root.tempstring2 + root.tempstring1;
-    else if (taal == 0)
+    // Afrikaans says the units first: "Een en Twintig".
+    if (taal == 0 && X > 1 && U != 0)
         root.tempstring3 = root.tempstring1 + " en " + root.tempstring2;
     else
         root.tempstring3 = root.tempstring2 + root.tempstring1;

@@ -51,12 +51,12 @@ public:
             r.tempnommer1 = two_to_twelve(r);
             r.tempnommer2 = two_to_twelve(r);
         } while (r.tempnommer1 == r.tempnommer2);
-        const long long product = (long long)r.tempnommer1 * (long long)r.tempnommer2;
+        const auto product = static_cast<long long>(r.tempnommer1) * static_cast<long long>(r.tempnommer2);
         // Redrawn while it divides the product; every product leaves at least three numbers
         // of 2..12 that do not divide it, so this ends.
         do {
             r.tempnommer3 = two_to_twelve(r);
-        } while (product % (long long)r.tempnommer3 == 0);
+        } while (product % static_cast<long long>(r.tempnommer3) == 0);
         r.tempnommer4 = double(product);
         const double a = r.tempnommer1, b = r.tempnommer2, c = r.tempnommer3, p = r.tempnommer4;
         r.vraagsin = std::string(pick("Watter getal is nie 'n faktor van ", "Which number is not a factor of ")) +

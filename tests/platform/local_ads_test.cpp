@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Starts, StandInAds,
                          ::testing::Values(Start{"never started", false, false, false},
                                            Start{"started, not yet child-directed", true, false, false},
                                            Start{"started and child-directed", true, true, true}),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
+                         [](const auto& start) {
+                             std::string n = start.param.what;
                              for (char& c : n)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return n;

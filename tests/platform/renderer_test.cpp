@@ -397,8 +397,9 @@ TEST(Renderer, DrawnStateChangesWithWhatIsDrawnOnly) {
     EXPECT_NE(text_changed, before);
     s.stage.set_focus(&t);
     EXPECT_NE(sdl::drawn_state(s.stage), text_changed);
-    t.listener_names();  // reading changes nothing
     const auto focused = sdl::drawn_state(s.stage);
+    t.add_listener("tap", [](Element&) {});  // a listener is not drawn
+    EXPECT_EQ(sdl::drawn_state(s.stage), focused);
     t.alpha = 0.5f;
     EXPECT_NE(sdl::drawn_state(s.stage), focused);
 }
