@@ -145,7 +145,9 @@ void StageRenderer::draw(Stage& stage, const LocalAds& ads) {
     const SDL_FRect all{0, 0, kStageWidth, kStageHeight};
     SDL_RenderFillRectF(r_, &all);
 
+    raised_.clear();
     draw_element(stage.root(), Xf{}, stage);
+    draw_raised(stage);
     if (ads.banner_shown()) draw_element(*banner_, Xf{}, stage);
     if (ads.fullscreen() == LocalAds::Fullscreen::Shown) draw_element(*fullscreen_, Xf{}, stage);
     SDL_RenderSetClipRect(r_, nullptr);
@@ -158,8 +160,20 @@ void StageRenderer::sweep() {
     std::erase_if(layouts_, [&](const auto& kv) { return kv.second.used + kKeepFrames < frame_; });
 }
 
-void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage& stage) {
+void StageRenderer::draw_raised(const Stage& stage) {
+    // Drawing one may not defer it again: the list is taken before it is drawn.
+    auto waiting = std::move(raised_);
+    raised_.clear();
+    for (const auto& [e, parent] : waiting) draw_element(*e, parent, stage, true);
+}
+
+void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage& stage, bool lifting) {
     if (e.alpha <= 0) return;
+    if (&e == stage.topmost()) draw_raised(stage);
+    if (e.raised && !lifting) {
+        raised_.push_back({&e, parent});
+        return;
+    }
     Xf xf;
     const float rad = parent.angle * float(M_PI) / 180.0f;
     const float c = std::cos(rad), s = std::sin(rad);

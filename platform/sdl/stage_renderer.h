@@ -69,7 +69,10 @@ private:
         int max_width = 0;
         std::uint64_t used = 0;
     };
-    void draw_element(const Element& e, const Xf& parent, const Stage& stage);
+    // A raised element is put off until the rest of the tree is drawn (or the topmost
+    // element is reached), then drawn from its parent's transform.
+    void draw_element(const Element& e, const Xf& parent, const Stage& stage, bool lifting = false);
+    void draw_raised(const Stage& stage);
     void draw_box(const Look& look, float w, float h, const Xf& xf);
     void draw_picture(const Picture& p, float w, float h, const Xf& xf);
     void draw_text(const Element& e, const Xf& xf);
@@ -93,6 +96,11 @@ private:
     std::unordered_map<std::string, std::pair<int, int>> line_metrics_;
     TexturePtr white_;
     std::unique_ptr<Element> banner_, fullscreen_;
+    struct Raised {
+        const Element* e;
+        Xf parent;
+    };
+    std::vector<Raised> raised_;
     float scale_ = 1;
     std::uint64_t frame_ = 0;
 };

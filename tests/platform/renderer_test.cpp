@@ -112,6 +112,26 @@ TEST(Renderer, AlphaMultipliesDownTheTreeOverATint) {
     EXPECT_EQ(pixel(hidden.get(), 260, 60), kBackground);
 }
 
+// The answer frames are raised: laid over a dimmed tile that code added above them, they
+// still show at full strength, and the topmost element still covers them.
+TEST(Renderer, ARaisedOverlayShowsAtFullStrengthOverADimmedTileAndBeneathTheTopmost) {
+    Scene s;
+    auto& frame = s.add(test::art().build_symbol("CorrectMovieflashcard", "correct"));
+    ASSERT_TRUE(frame.raised);
+    frame.x = 100, frame.y = 100, frame.w = 80, frame.h = 80;
+    auto tile = box(100, 100, 80, 80, {255, 255, 255, 255});
+    tile->alpha = 0.3f;
+    s.stage.add_to_root(std::move(tile));
+    const Rgb edge = rgb(*frame.look.border);
+    auto img = s.render();
+    EXPECT_EQ(pixel(img.get(), 140, 101), edge);  // top edge
+    EXPECT_EQ(pixel(img.get(), 101, 140), edge);  // left edge
+
+    s.stage.add_topmost(box(0, 0, 480, 400, {10, 20, 30, 255}));
+    auto covered = s.render();
+    EXPECT_EQ(pixel(covered.get(), 140, 101), (Rgb{10, 20, 30}));
+}
+
 // Pixels of exactly the marked text's blue in columns x0..x1 of rows y0..y1.
 int blue_pixels(const SDL_Surface* img, int x0, int x1, int y0 = 0, int y1 = 800) {
     int n = 0;
