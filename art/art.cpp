@@ -21,7 +21,7 @@ const std::set<std::string> kKinds = {"box", "text", "picture", "scroll", "group
 const std::set<std::string> kKeys = {
     "name", "type", "kind", "x", "y", "w", "h", "rotation", "alpha", "fill", "border", "border_width", "radius",
     "text", "font_size", "color", "align", "valign", "bold", "selectable", "word_wrap", "multiline", "auto_size",
-    "picture", "tint", "pic_x", "pic_y", "children", "set", "drag", "content", "include", "look", "anchor"};
+    "picture", "tint", "pic_x", "pic_y", "children", "set", "drag", "content", "include", "look", "anchor", "raised"};
 
 // The box look that a named look (assets/looks.json) gives in one piece.
 const std::set<std::string> kLookKeys = {"fill", "border", "border_width", "radius"};
@@ -39,7 +39,7 @@ const std::map<std::string, Range> kRanges = {
     {"w", {0, 10000}},         {"h", {0, 10000}},          {"rotation", {-3600, 3600}}, {"alpha", {0, 1}},
     {"border_width", {0, 100}}, {"radius", {0, 5000}},     {"font_size", {6, 400}}};
 const std::set<std::string> kColourKeys = {"fill", "border", "color", "tint"};
-const std::set<std::string> kBoolKeys = {"bold", "selectable", "word_wrap", "multiline", "auto_size", "drag"};
+const std::set<std::string> kBoolKeys = {"bold", "selectable", "word_wrap", "multiline", "auto_size", "drag", "raised"};
 const std::set<std::string> kTextKeys = {"name", "type", "kind", "text", "picture", "include", "look", "align", "valign", "anchor"};
 
 // A long path (or one made of a symlink loop) shortened for a one-line message.
@@ -563,6 +563,7 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
     e->rotation = num(spec, "rotation", 0);
     e->alpha = num(spec, "alpha", 1);
     if (spec.value("anchor", "left") == "right") e->anchor = Anchor::Right;
+    e->raised = spec.value("raised", false);
     if (spec.contains("fill")) e->look.fill = parse_colour(spec["fill"], where);
     if (spec.contains("border")) e->look.border = parse_colour(spec["border"], where);
     e->look.border_width = num(spec, "border_width", e->look.border ? 2 : 0);

@@ -100,6 +100,9 @@ public:
     float rotation = 0;  // degrees, about the origin
     float alpha = 1;
     Anchor anchor = Anchor::Left;
+    // Drawn above everything on the stage but a topmost element, with the alpha of its own
+    // ancestors only: a frame laid over a tile shows at full strength however the tile is dimmed.
+    bool raised = false;
     Look look;
     std::optional<TextField> text;
     std::optional<Picture> picture;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stage/word_wrap.h"
+
 namespace tapsums::sdl {
 
 namespace {
@@ -145,7 +147,9 @@ void StageRenderer::draw(Stage& stage, const LocalAds& ads) {
     const SDL_FRect all{0, 0, kStageWidth, kStageHeight};
     SDL_RenderFillRectF(r_, &all);
 
+    raised_.clear();
     draw_element(stage.root(), Xf{}, stage);
+    draw_raised(stage);
     if (ads.banner_shown()) draw_element(*banner_, Xf{}, stage);
     if (ads.fullscreen() == LocalAds::Fullscreen::Shown) draw_element(*fullscreen_, Xf{}, stage);
     SDL_RenderSetClipRect(r_, nullptr);
@@ -158,8 +162,20 @@ void StageRenderer::sweep() {
     std::erase_if(layouts_, [&](const auto& kv) { return kv.second.used + kKeepFrames < frame_; });
 }
 
-void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage& stage) {
+void StageRenderer::draw_raised(const Stage& stage) {
+    // Drawing one may not defer it again: the list is taken before it is drawn.
+    auto waiting = std::move(raised_);
+    raised_.clear();
+    for (const auto& [e, parent] : waiting) draw_element(*e, parent, stage, true);
+}
+
+void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage& stage, bool lifting) {
     if (e.alpha <= 0) return;
+    if (&e == stage.topmost()) draw_raised(stage);
+    if (e.raised && !lifting) {
+        raised_.push_back({&e, parent});
+        return;
+    }
     Xf xf;
     const float rad = parent.angle * float(M_PI) / 180.0f;
     const float c = std::cos(rad), s = std::sin(rad);
@@ -360,8 +376,8 @@ StageRenderer::Cached* StageRenderer::text_texture(TTF_Font* font, const std::st
 }
 
 const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const std::string& text,
-                                                   const std::string& key, int wrap_px) {
-    std::string k = key + "|" + std::to_string(wrap_px) + "|" + text;
+                                                   const std::string& key, TTF_Font* stage_font, float wrap) {
+    std::string k = key + "|" + std::to_string(wrap) + "|" + text;
     if (auto it = layouts_.find(k); it != layouts_.end()) {
         it->second.used = frame_;
         return it->second;
@@ -378,70 +394,14 @@ const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const
     const auto [cap, desc] = metric->second;
     out.pitch = std::max(cap + desc + 2, int(std::lround(1.22 * em)));
     out.drop = int(std::lround((out.pitch + cap - desc) / 2.0)) - TTF_FontAscent(font);
-    auto add = [&](std::size_t b, std::size_t e) {
-        while (e > b && text[e - 1] == ' ') --e;  // blanks at a line's end show nothing
-        Line l{b, e, text_width(font, text.substr(b, e - b))};
+    // The breaks are decided at the stage size (`stage_font` at the field's own font size,
+    // against its width in stage pixels), so a text breaks alike at every window size; the
+    // lines are then measured in the output font.
+    const auto measure = [&](std::string_view s) { return float(text_width(stage_font, std::string(s))); };
+    for (const WrappedLine& w : word_wrap(text, measure, wrap)) {
+        Line l{w.begin, w.end, text_width(font, text.substr(w.begin, w.end - w.begin))};
         out.max_width = std::max(out.max_width, l.width);
         out.lines.push_back(l);
-    };
-    std::size_t para = 0;
-    while (para <= text.size()) {
-        std::size_t nl = text.find('\n', para);
-        if (nl == std::string::npos) nl = text.size();
-        std::size_t end = nl;
-        if (end > para && text[end - 1] == '\r') --end;
-        if (wrap_px <= 0) {
-            add(para, end);
-        } else {
-            // Greedy word wrap: a line takes words while they fit; a word longer than the
-            // width stands on a line of its own.
-            std::vector<std::size_t> ends;  // where each word ends, in order
-            for (std::size_t pos = para;;) {
-                std::size_t sp = text.find(' ', pos);
-                if (sp == std::string::npos || sp > end) sp = end;
-                ends.push_back(sp);
-                if (sp == end) break;
-                pos = sp + 1;
-            }
-            // Measuring every growing line is the costly part of a first drawing. One
-            // measure of how much of the rest fits gives the line's last fitting word; two
-            // exact measures confirm it, and where they don't the line is measured word by word.
-            std::size_t known_b = std::string::npos, known_fit = 0;
-            bool known = false;
-            auto width_of = [&](std::size_t b, std::size_t e) { return text_width(font, text.substr(b, e - b)); };
-            auto settle = [&](std::size_t b) {
-                int extent = 0, count = 0;
-                if (TTF_MeasureUTF8(font, text.substr(b, end - b).c_str(), wrap_px, &extent, &count) != 0) return false;
-                std::size_t g = b;
-                for (int c = 0; c < count && g < end; ++c) g = char_start(text, g + 1);
-                auto next = std::upper_bound(ends.begin(), ends.end(), b);
-                known_fit = b;
-                while (next != ends.end() && *next <= g) known_fit = *next++;
-                if (known_fit > b && width_of(b, known_fit) > wrap_px) return false;
-                return next == ends.end() || width_of(b, *next) > wrap_px;
-            };
-            auto fits = [&](std::size_t b, std::size_t e) {
-                if (known_b != b) known_b = b, known = settle(b);
-                return known ? e <= known_fit : width_of(b, e) <= wrap_px;
-            };
-            std::size_t line_b = para;
-            std::size_t fit_end = para;  // end of the last word that fits on this line
-            for (std::size_t k = 0; k < ends.size();) {
-                const bool first = fit_end == line_b;
-                if (first || fits(line_b, ends[k])) {
-                    fit_end = ends[k++];
-                } else {
-                    // the word goes on a new line, where it is the first
-                    add(line_b, fit_end);
-                    line_b = fit_end;
-                    while (line_b < end && text[line_b] == ' ') ++line_b;
-                    fit_end = line_b;
-                }
-            }
-            add(line_b, fit_end == line_b ? end : fit_end);
-        }
-        if (nl == text.size()) break;
-        para = nl + 1;
     }
     out.used = frame_;
     return layouts_[k] = std::move(out);
@@ -454,8 +414,9 @@ void StageRenderer::draw_text(const Element& e, const Xf& xf) {
     const int px = std::max(1, int(std::lround(float(f.size) * scale_)));
     TTF_Font* font = fonts_.get(px, f.bold);
     const std::string key = std::to_string(px) + (f.bold ? "b" : "r");
-    const int wrap_px = t.word_wrap ? std::max(1, int(std::floor(e.w * scale_ + 0.5f))) : 0;
-    const Layout& L = layout(font, px, t.text, key, wrap_px);
+    const float wrap = t.word_wrap ? std::max(1.0f, e.w) : 0;
+    TTF_Font* stage_font = fonts_.get(std::max(1, int(f.size)), f.bold);
+    const Layout& L = layout(font, px, t.text, key + "|" + std::to_string(f.size), stage_font, wrap);
     if (L.lines.empty()) return;
 
     const float pitch = float(L.pitch) / scale_;

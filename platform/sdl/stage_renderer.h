@@ -69,7 +69,10 @@ private:
         int max_width = 0;
         std::uint64_t used = 0;
     };
-    void draw_element(const Element& e, const Xf& parent, const Stage& stage);
+    // A raised element is put off until the rest of the tree is drawn (or the topmost
+    // element is reached), then drawn from its parent's transform.
+    void draw_element(const Element& e, const Xf& parent, const Stage& stage, bool lifting = false);
+    void draw_raised(const Stage& stage);
     void draw_box(const Look& look, float w, float h, const Xf& xf);
     void draw_picture(const Picture& p, float w, float h, const Xf& xf);
     void draw_text(const Element& e, const Xf& xf);
@@ -79,7 +82,8 @@ private:
     Cached* text_texture(TTF_Font* font, const std::string& key, const std::string& line, Colour c);
     Cached* picture_texture(const Picture& p, int pw, int ph);
     Cached* box_texture(const Look& look, int pw, int ph);
-    const Layout& layout(TTF_Font* font, int em, const std::string& text, const std::string& key, int wrap_px);
+    const Layout& layout(TTF_Font* font, int em, const std::string& text, const std::string& key, TTF_Font* stage_font,
+                         float wrap);
     void sweep();
     float snap(float v) const;
 
@@ -93,6 +97,11 @@ private:
     std::unordered_map<std::string, std::pair<int, int>> line_metrics_;
     TexturePtr white_;
     std::unique_ptr<Element> banner_, fullscreen_;
+    struct Raised {
+        const Element* e;
+        Xf parent;
+    };
+    std::vector<Raised> raised_;
     float scale_ = 1;
     std::uint64_t frame_ = 0;
 };

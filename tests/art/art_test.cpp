@@ -456,7 +456,7 @@ TEST(ArtAssets, NothingPlacedInTheBannerStripAndTargetsAreLargeEnough) {
         auto s = a.build_screen(l);
         for (auto& c : s->children()) {
             EXPECT_LE(c->y + c->h, 750) << l << ": " << c->name;
-            // The top bar's buttons may be slimmer; every other target is a fingertip wide.
+            // The top bar's buttons are thumb sized; every other target is a fingertip wide.
             static const std::set<std::string> top_bar = {"exitButtonToets", "helpmy"};
             static const std::set<std::string> targets = {
                 "snumber1", "snumber2", "snumber3", "tnumber1", "tnumber2", "tnumber3", "number1", "number2",
@@ -464,9 +464,9 @@ TEST(ArtAssets, NothingPlacedInTheBannerStripAndTargetsAreLargeEnough) {
                 "verhoudinge", "verhoudingboodskap", "optel", "optelboodskap", "maal", "maalboodskap", "woordsomme",
                 "woordsomboodskap"};
             if (top_bar.count(c->name)) {
-                EXPECT_GE(c->w, 44) << l << ": " << c->name;
-                EXPECT_GE(c->h, 44) << l << ": " << c->name;
-                EXPECT_LE(c->y + c->h, 48) << l << ": " << c->name << " leaves the top bar";
+                EXPECT_GE(c->w, 60) << l << ": " << c->name;
+                EXPECT_GE(c->h, 60) << l << ": " << c->name;
+                EXPECT_LE(c->y + c->h, 64) << l << ": " << c->name << " leaves the top bar";
             }
             if (targets.count(c->name)) {
                 EXPECT_GE(c->w, 56) << l << ": " << c->name;

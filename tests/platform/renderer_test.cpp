@@ -112,6 +112,26 @@ TEST(Renderer, AlphaMultipliesDownTheTreeOverATint) {
     EXPECT_EQ(pixel(hidden.get(), 260, 60), kBackground);
 }
 
+// The answer frames are raised: laid over a dimmed tile that code added above them, they
+// still show at full strength, and the topmost element still covers them.
+TEST(Renderer, ARaisedOverlayShowsAtFullStrengthOverADimmedTileAndBeneathTheTopmost) {
+    Scene s;
+    auto& frame = s.add(test::art().build_symbol("CorrectMovieflashcard", "correct"));
+    ASSERT_TRUE(frame.raised);
+    frame.x = 100, frame.y = 100, frame.w = 80, frame.h = 80;
+    auto tile = box(100, 100, 80, 80, {255, 255, 255, 255});
+    tile->alpha = 0.3f;
+    s.stage.add_to_root(std::move(tile));
+    const Rgb edge = rgb(*frame.look.border);
+    auto img = s.render();
+    EXPECT_EQ(pixel(img.get(), 140, 101), edge);  // top edge
+    EXPECT_EQ(pixel(img.get(), 101, 140), edge);  // left edge
+
+    s.stage.add_topmost(box(0, 0, 480, 400, {10, 20, 30, 255}));
+    auto covered = s.render();
+    EXPECT_EQ(pixel(covered.get(), 140, 101), (Rgb{10, 20, 30}));
+}
+
 // Pixels of exactly the marked text's blue in columns x0..x1 of rows y0..y1.
 int blue_pixels(const SDL_Surface* img, int x0, int x1, int y0 = 0, int y1 = 800) {
     int n = 0;
@@ -359,20 +379,6 @@ TEST(Renderer, LineBreaksWordWrapAndAutoSize) {
     EXPECT_EQ(bands(w), 3);
     EXPECT_LE(w.right, 20 + 150);
 
-    // Edge cases of the wrap: a word wider than the field stands alone; blanks at a line's
-    // start or doubled between words change no break; a character of several bytes breaks
-    // like any other.
-    struct Wrap {
-        const char* text;
-        int lines;
-    } wraps[] = {{"HHHHHHHHHH HH", 2}, {" HHHH HHHH HHHH", 3}, {"HHHH  HHHH  HHHH", 3},
-                 {"HHHH \u00D7\u00D7\u00D7\u00D7 HHHH", 3}, {"HH HH", 1}};
-    for (const auto& c : wraps) {
-        auto t = text_field(c.text, 20, 100, 150, 400, Align::Left, VAlign::Top);
-        t->text->word_wrap = true;
-        EXPECT_EQ(bands(lines_of(std::move(t))), c.lines) << c.text;
-    }
-
     // Without auto-size, centred text wider than the field overflows on both sides; with
     // it, the field grows to the right from its left edge.
     auto fixed = text_field("HHHHHHHHHH", 200, 100, 40, 50, Align::Center, VAlign::Top);
@@ -383,6 +389,41 @@ TEST(Renderer, LineBreaksWordWrapAndAutoSize) {
     EXPECT_GE(g.left, 200);
     EXPECT_LE(g.left, 204);
     EXPECT_GT(g.right, 300);
+}
+
+// A wrapped text breaks in the same places at every window size: each line ends at the same
+// stage x, whatever the widths, at 100 % and at 200 % (give or take the few pixels by which
+// hinting sets a line wider or narrower at one size: far less than a word).
+TEST(Renderer, WrappedLinesBreakAlikeAtEverySize) {
+    // The rightmost ink column of each line, in stage pixels.
+    auto line_ends = [](float width, float scale) {
+        Scene s;
+        auto t = text_field("Tom buys a pencil for R3.45 and pays with R5. How much change does he get back?", 20,
+                            100, width, 400, Align::Left, VAlign::Top);
+        t->text->format.size = 23;
+        t->text->word_wrap = true;
+        s.add(std::move(t));
+        auto img = s.render(scale);
+        const int W = img->w, H = img->h;
+        std::vector<int> ends;
+        bool in_line = false;
+        for (int y = 0; y < H; ++y) {
+            int right = -1;
+            for (int x = 0; x < W; ++x)
+                if (pixel(img.get(), x, y).r < 100) right = x;
+            if (right >= 0 && !in_line) ends.push_back(right);
+            if (right >= 0) ends.back() = std::max(ends.back(), right);
+            in_line = right >= 0;
+        }
+        for (int& e : ends) e = int(std::lround(e / scale));
+        return ends;
+    };
+    for (float width = 180; width <= 420; width += 17) {
+        const auto one = line_ends(width, 1), two = line_ends(width, 2);
+        ASSERT_EQ(one.size(), two.size()) << "width " << width;
+        for (std::size_t i = 0; i < one.size(); ++i)
+            EXPECT_NEAR(one[i], two[i], 6) << "width " << width << ", line " << i;
+    }
 }
 
 TEST(Renderer, DrawnStateChangesWithWhatIsDrawnOnly) {

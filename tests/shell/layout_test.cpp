@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "stage/stage.h"
@@ -64,6 +65,42 @@ TEST(BannerClearance, ATileReachingIntoTheClearanceIsReported) {
     std::ostringstream late;
     tappable(screen, late, kBannerTop - kBannerClearance);
     EXPECT_EQ(late.str(), " low (to y 710)");
+}
+
+// The top bar: every button a thumb can reach there (back, help) answers in a box of at
+// least 60 x 60 that lies wholly on the stage, and what is drawn of it stands 6 px or more
+// below the top edge; the counter takes no tap.
+TEST(TopBar, ButtonsAreThumbSizedAndSetInFromTheTopEdge) {
+    constexpr float kBarBottom = 70, kThumb = 60, kInset = 6;
+    for (const auto& row : screen_rows()) {
+        Harness h;
+        h.tap("hoofvolgende");
+        h.enter(row.label);
+        int buttons = 0;
+        std::function<void(const Element&)> walk = [&](const Element& e) {
+            if (e.alpha <= 0) return;
+            float sx = 0, sy = 0;
+            e.stage_origin(sx, sy);
+            if (e.has_listeners() && sy < kBarBottom) {
+                ++buttons;
+                const float gx = std::max(0.0f, kMinTarget - e.w) / 2, gy = std::max(0.0f, kMinTarget - e.h) / 2;
+                EXPECT_GE(e.w + 2 * gx, kThumb) << row.label << " " << e.name;
+                EXPECT_GE(e.h + 2 * gy, kThumb) << row.label << " " << e.name;
+                EXPECT_GE(sy - gy, 0) << row.label << " " << e.name;
+                EXPECT_GE(sx - gx, 0) << row.label << " " << e.name;
+                EXPECT_LE(sx + e.w + gx, kStageWidth) << row.label << " " << e.name;
+                for (const auto& face : e.children()) {
+                    float fx = 0, fy = 0;
+                    face->stage_origin(fx, fy);
+                    EXPECT_GE(fy, kInset) << row.label << " " << e.name << "." << face->name;
+                }
+            }
+            for (const auto& c : e.children()) walk(*c);
+        };
+        walk(h.app.stage.root());
+        EXPECT_GE(buttons, 1) << row.label;  // the back button at least
+        EXPECT_FALSE(h.root().placed("LCounter").has_listeners()) << row.label;
+    }
 }
 
 }  // namespace tapsums::test

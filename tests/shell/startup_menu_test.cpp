@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "support/harness.h"
 
 namespace tapsums::test {
@@ -56,6 +59,46 @@ TEST_P(GoodbyeQuits, OnTitleAndMenu) {
 INSTANTIATE_TEST_SUITE_P(All, GoodbyeQuits,
                          ::testing::Values(std::pair{false, "hooftotsiens"}, std::pair{false, "totsiens"},
                                            std::pair{true, "hooftotsiens"}, std::pair{true, "totsiens"}));
+
+// Every point of what is drawn as the Goodbye button (its rounded rim, with the face and
+// the word inside it) takes the tap that quits: on the title, on the menu and on the
+// network panel.
+struct GoodbyeCase {
+    const char* where;
+    const char* rim;      // the element drawn as the button's outline
+    const char* handler;  // the quitting handler a tap must reach
+};
+
+class GoodbyeButton : public ::testing::TestWithParam<GoodbyeCase> {};
+
+TEST_P(GoodbyeButton, AllThatIsDrawnTakesTheTap) {
+    const auto& c = GetParam();
+    Harness h;
+    if (std::string(c.where) == "panel") h.app.set_network(false, false);
+    if (std::string(c.where) != "title") h.tap("hoofvolgende");
+    Element& rim = h.el(c.rim);
+    float x0 = 0, y0 = 0;
+    rim.stage_origin(x0, y0);
+    ASSERT_GT(rim.look.radius, 0);
+    const float r = rim.look.radius;
+    int inside = 0;
+    for (float y = y0 + 0.5f; y < y0 + rim.h; y += 1)
+        for (float x = x0 + 0.5f; x < x0 + rim.w; x += 1) {
+            // inside the rounded outline?
+            const float qx = std::max({x0 + r - x, x - (x0 + rim.w - r), 0.0f});
+            const float qy = std::max({y0 + r - y, y - (y0 + rim.h - r), 0.0f});
+            if (qx * qx + qy * qy > r * r) continue;
+            ++inside;
+            Element* hit = h.app.stage.hit_test(x, y);
+            ASSERT_TRUE(hit && hit->has_listener(c.handler)) << c.where << ": no Goodbye tap at " << x << "," << y;
+        }
+    EXPECT_GT(inside, 184 * 56 * 3 / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, GoodbyeButton,
+                         ::testing::Values(GoodbyeCase{"title", "totsiensrand", "hooftotsiens_MouseClickHandler_2"},
+                                           GoodbyeCase{"menu", "totsiensrand", "hooftotsiens_MouseClickHandler_2"},
+                                           GoodbyeCase{"panel", "exitbutton", "tosiensbutton_MouseClickHandler_34"}));
 
 TEST(Menu, InstructionsAndLabelsAreExact) {
     Harness h;
