@@ -2,235 +2,273 @@
 // runs the event-driven loop: it sleeps until the next input, timer or network notice,
 // and draws a frame only when what is shown has changed or an animation runs.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <future>
-#include <stdexcept>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "build_settings.h"
 #include "exercises/families.h"
+#include "platform/fatal.h"
 #include "platform/linux/linux_network.h"
 #include "platform/linux/netlink_watcher.h"
 #include "platform/local_ads.h"
 #include "platform/pointer_router.h"
-#include "platform/sdl/desktop.h"
+#include "platform/sdl/desktop_control.h"
+#include "platform/sdl/install_paths.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/stderr_trace.h"
+#include "platform/sdl/video.h"
 #include "shell/app_root.h"
+#include "stage/frame_pacer.h"
 
 using namespace tapsums;
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr, "usage: tapsums [--seed N]\n");
-    return 2;
+// The art, read and checked; a fault in it throws and names the file.
+std::unique_ptr<Art> load_art(const std::filesystem::path& dir) { return std::make_unique<Art>(load_app_art(dir)); }
+
+bool env_set(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// What runs once SDL and the art are there: the window, the platform services and the app.
+struct Running {
+    Running(Art& art, std::uint64_t seed, sdl::StderrTrace& trace);
+
+    sdl::StderrTrace& trace;
+    sdl::WindowPtr window;
+    sdl::RendererPtr renderer;
+    std::unique_ptr<sdl::StageRenderer> painter;
+    // Network change notices: the watcher's thread posts one SDL event at a time; the
+    // listener runs on the loop's thread.
+    Uint32 net_event = SDL_RegisterEvents(1);
+    std::atomic<bool> net_posted{false};
+    linux_net::LinuxNetwork network;
+    linux_net::NetlinkWatcher watcher;
+    Scheduler sched;
+    SeededRandom rnd;
+    LocalAds ads;
+    sdl::DesktopControl control;
+    Stage stage;
+    AppRoot root;
+    PointerRouter router;
+    sdl::PointerInput pointer;
+};
+
+Running::Running(Art& art, std::uint64_t seed, sdl::StderrTrace& t)
+    : trace(t),
+      window(SDL_CreateWindow("tapsums", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kStageWidth),
+                              int(kStageHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
+      renderer(window ? (trace.line("window open"), sdl::open_renderer(window.get(), trace)) : nullptr),
+      watcher([this] {
+          if (net_event == Uint32(-1) || net_posted.exchange(true)) return;
+          SDL_Event ev{};
+          ev.type = net_event;
+          if (SDL_PushEvent(&ev) <= 0) net_posted = false;
+      }),
+      rnd(seed),
+      ads(sched, [this](const std::string& r) { trace.line("ad " + r); }),
+      control(trace),
+      root(art, stage, Services{sched, rnd, control, network, ads, trace},
+           AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID}, make_exercise),
+      router(stage, ads),
+      pointer(router, trace) {
+    if (!window) throw Fatal(ExitCode::MachineLacks, std::string("cannot open a window: ") + SDL_GetError());
+    if (!renderer) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(renderer.get(), int(kStageWidth), int(kStageHeight));
+    painter = std::make_unique<sdl::StageRenderer>(renderer.get(), art);
+    if (!watcher.running()) trace.line("no network notices: " + watcher.error());
+}
+
+class DesktopApp {
+public:
+    DesktopApp(std::optional<std::uint64_t> seed, sdl::StderrTrace& trace) : seed_(seed), trace_(trace) {}
+
+    // Loads the art (on a thread of its own), opens the display, the window and the
+    // services, and shows the title. Throws a Fatal or the art's error.
+    void start();
+    // Runs until the window closes or the app quits.
+    void loop();
+
+private:
+    void handle(const SDL_Event& e);
+    // Whether a frame is to be drawn now; `moving` and `begun` are this turn's.
+    bool frame_due(bool moving, std::int64_t begun);
+    void draw(bool moving, std::int64_t begun);
+    // Milliseconds to sleep until the next timer or (while something moves) frame; -1: until input.
+    std::int64_t sleep_ms(bool moving);
+    std::int64_t now_us() const {
+        return std::int64_t(double(SDL_GetPerformanceCounter() - start_count_) * us_per_count_);
+    }
+    std::int64_t now_ms() const { return now_us() / 1000; }
+
+    std::optional<std::uint64_t> seed_;
+    sdl::StderrTrace& trace_;
+    std::unique_ptr<Art> art_;
+    std::optional<sdl::SdlSession> sdl_;  // before everything SDL made, so that it ends last
+    std::unique_ptr<Running> run_;
+    Uint64 start_count_ = 0;
+    double us_per_count_ = 1;
+    FramePacer pacer_{1};
+    bool running_ = true;
+    bool window_changed_ = true;
+    std::uint64_t drawn_version_ = 0, drawn_ads_ = 0, drawn_look_ = 0, look_ = 0;
+    std::uint64_t frames_ = 0;
+};
+
+void DesktopApp::start() {
+    // The art loads on a thread of its own while SDL opens the display, which takes longer;
+    // a broken asset is still reported before anything is shown, and before what the
+    // machine lacks.
+    auto loading = std::async(std::launch::async, load_art, sdl::asset_dir());
+    auto take_art = [&] {
+        art_ = loading.get();
+        trace_.line("art loaded");
+    };
+    // With no display SDL would fall back to a window nobody sees and wait there forever.
+    if (!env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY") && !env_set("SDL_VIDEODRIVER")) {
+        take_art();
+        throw Fatal(ExitCode::MachineLacks, "no display (DISPLAY and WAYLAND_DISPLAY are not set); "
+                                            "without one, run it under Xvfb: xvfb-run -a bash scripts/play.sh");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    try {
+        sdl_.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    } catch (const Fatal&) {
+        take_art();
+        throw;
+    }
+    trace_.line("display open");
+    take_art();
+
+    run_ = std::make_unique<Running>(*art_, seed_ ? *seed_ : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()),
+                                     trace_);
+    start_count_ = SDL_GetPerformanceCounter();
+    us_per_count_ = 1e6 / double(SDL_GetPerformanceFrequency());
+    run_->root.launch();
+    pacer_ = FramePacer(sdl::display_period_us(run_->window.get()));
+    trace_.line("frame period " + std::to_string(pacer_.period()) + " us");
+}
+
+void DesktopApp::handle(const SDL_Event& e) {
+    Running& r = *run_;
+    if (e.type == SDL_QUIT) {
+        trace_.line("window closed");
+        running_ = false;
+    } else if (e.type == SDL_WINDOWEVENT) {
+        window_changed_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) pacer_ = FramePacer(sdl::display_period_us(r.window.get()));
+    } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
+        r.painter->drop_textures();
+        window_changed_ = true;
+    } else if (e.type == r.net_event) {
+        r.net_posted = false;
+        if (trace_.enabled()) {
+            std::string seen;
+            if (auto list = r.network.list())
+                for (const auto& i : *list) seen += " " + i.name + "/" + i.display_name + (i.active ? "/active" : "/inactive");
+            else
+                seen = " (no list)";
+            trace_.line("network change:" + seen);
+        }
+        r.network.notify_change();
+    } else {
+        r.pointer.handle(e);
+    }
+}
+
+// While something moves, frames are drawn at the pacer's deadlines, and at once for a
+// change that code announced; otherwise only when what is shown changed.
+bool DesktopApp::frame_due(bool moving, std::int64_t begun) {
+    Running& r = *run_;
+    const bool paced = moving && pacer_.wait(begun) == 0;
+    const bool due = window_changed_ || paced || r.stage.version() != drawn_version_ || r.ads.version() != drawn_ads_;
+    look_ = due || !moving ? sdl::drawn_state(r.stage) : drawn_look_;
+    return due || look_ != drawn_look_;
+}
+
+void DesktopApp::draw(bool moving, std::int64_t begun) {
+    Running& r = *run_;
+    r.painter->draw(r.stage, r.ads);
+    SDL_RenderPresent(r.renderer.get());
+    ++frames_;
+    trace_.line("frame " + std::to_string(frames_) + " presented");
+    window_changed_ = false;
+    drawn_version_ = r.stage.version();
+    drawn_ads_ = r.ads.version();
+    drawn_look_ = look_;
+    if (moving) pacer_.drew(begun);
+}
+
+std::int64_t DesktopApp::sleep_ms(bool moving) {
+    std::int64_t wait = moving ? (pacer_.wait(now_us()) + 999) / 1000 : -1;
+    if (const std::int64_t due = run_->sched.next_due(); due >= 0) {
+        const std::int64_t until = std::max<std::int64_t>(0, due - now_ms());
+        wait = wait < 0 ? until : std::min(wait, until);
+    }
+    return wait;
+}
+
+void DesktopApp::loop() {
+    Running& r = *run_;
+    while (running_) {
+        r.sched.advance_to(now_ms());
+        if (r.control.quit_called() || r.root.quit_requested()) break;
+        const std::int64_t begun = now_us();
+        const bool moving = r.sched.animating();
+        if (frame_due(moving, begun)) draw(moving, begun);
+        if (!moving) pacer_.stop();
+
+        // Sleep until the next input, notice, timer or (while something moves) frame.
+        const std::int64_t wait = sleep_ms(moving);
+        SDL_Event e;
+        const int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, int(std::min<std::int64_t>(wait, 1 << 30)));
+        if (got) {
+            handle(e);
+            while (running_ && SDL_PollEvent(&e)) handle(e);
+        }
+    }
+    trace_.line("exit after " + std::to_string(frames_) + " frames");
+}
+
+std::optional<std::uint64_t> parse_seed(int argc, char** argv) {
+    std::optional<std::uint64_t> seed;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seed") != 0 || i + 1 >= argc) throw Fatal(ExitCode::BadInput, "usage: tapsums [--seed N]");
+        char* end = nullptr;
+        const char* arg = argv[++i];
+        const unsigned long long v = std::strtoull(arg, &end, 10);
+        if (!end || *end || !*arg) throw Fatal(ExitCode::BadInput, "usage: tapsums [--seed N]");
+        seed = v;
+    }
+    return seed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<std::uint64_t> seed;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            const unsigned long long v = std::strtoull(argv[++i], &end, 10);
-            if (!end || *end || !*argv[i]) return usage();
-            seed = v;
-        } else {
-            return usage();
-        }
-    }
-    const char* trace_env = std::getenv("TAPSUMS_TRACE");
-    sdl::StderrTrace trace(trace_env && std::strcmp(trace_env, "1") == 0);
-    trace.line("launch");
-
-    // The art loads on a thread of its own while SDL opens the display, which takes longer;
-    // a broken asset is still reported before anything is shown.
-    const char* env_assets = std::getenv("TAPSUMS_ASSETS");
-    const std::filesystem::path asset_dir = env_assets ? env_assets : TAPSUMS_ASSET_DIR;
-    auto loading = std::async(std::launch::async, [&] { return std::make_unique<Art>(load_app_art(asset_dir)); });
-    std::unique_ptr<Art> art;
-    auto take_art = [&] {
-        try {
-            art = loading.get();
-        } catch (const ArtError& e) {
-            std::fprintf(stderr, "tapsums: %s\n", e.what());
-            return false;
-        }
-        trace.line("art loaded");
-        return true;
-    };
-
-    // With no display SDL would fall back to a window nobody sees and wait there forever.
-    auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
-    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
-        if (!take_art()) return 2;
-        std::fprintf(stderr, "tapsums: no display (DISPLAY and WAYLAND_DISPLAY are not set); "
-                             "without one, run it under Xvfb: xvfb-run -a bash scripts/play.sh\n");
-        return 1;
-    }
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        const bool art_ok = take_art();
-        std::fprintf(stderr, "tapsums: cannot start SDL: %s\n", SDL_GetError());
-        return art_ok ? 1 : 2;
-    }
-    trace.line("display open");
-    if (!take_art()) {
-        SDL_Quit();
-        return 2;
-    }
-
-    int status = 0;
-    {
-        sdl::WindowPtr window(SDL_CreateWindow("tapsums", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                               int(kStageWidth), int(kStageHeight),
-                                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (!window) {
-            std::fprintf(stderr, "tapsums: cannot open a window: %s\n", SDL_GetError());
-            SDL_Quit();
-            return 1;
-        }
-        trace.line("window open");
-        sdl::RendererPtr renderer = sdl::open_renderer(window.get(), trace);
-        if (!renderer) {
-            std::fprintf(stderr, "tapsums: cannot make a renderer: %s\n", SDL_GetError());
-            SDL_Quit();
-            return 1;
-        }
-        SDL_RenderSetLogicalSize(renderer.get(), int(kStageWidth), int(kStageHeight));
-
-        std::unique_ptr<sdl::StageRenderer> painter;
-        try {
-            painter = std::make_unique<sdl::StageRenderer>(renderer.get(), *art);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "tapsums: %s\n", e.what());
-            SDL_Quit();
-            return 2;
-        }
-
-        // Network change notices: the watcher's thread posts one SDL event at a time; the
-        // listener runs here, on the loop's thread.
-        const Uint32 net_event = SDL_RegisterEvents(1);
-        std::atomic<bool> net_posted{false};
-        linux_net::LinuxNetwork network;
-        linux_net::NetlinkWatcher watcher([&] {
-            if (net_event == Uint32(-1) || net_posted.exchange(true)) return;
-            SDL_Event ev{};
-            ev.type = net_event;
-            if (SDL_PushEvent(&ev) <= 0) net_posted = false;
-        });
-        if (!watcher.running()) trace.line("no network notices: " + watcher.error());
-
-        Scheduler sched;
-        SeededRandom rnd(seed ? *seed
-                              : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-        LocalAds ads(sched, [&](const std::string& r) { trace.line("ad " + r); });
-        sdl::DesktopControl control(trace);
-        Stage stage;
-        AppRoot root(*art, stage, Services{sched, rnd, control, network, ads, trace},
-                     AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID}, make_exercise);
-        PointerRouter router(stage, ads);
-        sdl::PointerInput pointer(router, trace);
-
-        const Uint64 start = SDL_GetPerformanceCounter();
-        const double us_per_count = 1e6 / double(SDL_GetPerformanceFrequency());
-        auto now_us = [&] { return std::int64_t(double(SDL_GetPerformanceCounter() - start) * us_per_count); };
-        auto now = [&] { return now_us() / 1000; };
-        // A screen that lacks an element its code reaches is a broken asset: one line, exit 2.
-        try {
-            root.launch();
-
-            bool window_changed = true;
-            std::uint64_t drawn_version = 0, drawn_ads = 0, drawn_look = 0;
-            sdl::FramePacer pacer(sdl::display_period_us(window.get()));
-            trace.line("frame period " + std::to_string(pacer.period()) + " us");
-            std::uint64_t frames = 0;
-            bool running = true;
-            auto handle = [&](const SDL_Event& e) {
-                if (e.type == SDL_QUIT) {
-                    trace.line("window closed");
-                    running = false;
-                } else if (e.type == SDL_WINDOWEVENT) {
-                    window_changed = true;
-                    if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
-                        pacer = sdl::FramePacer(sdl::display_period_us(window.get()));
-                } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
-                    painter->drop_textures();
-                    window_changed = true;
-                } else if (e.type == net_event) {
-                    net_posted = false;
-                    if (trace.enabled()) {
-                        std::string seen;
-                        if (auto list = network.list())
-                            for (const auto& i : *list)
-                                seen += " " + i.name + "/" + i.display_name + (i.active ? "/active" : "/inactive");
-                        else
-                            seen = " (no list)";
-                        trace.line("network change:" + seen);
-                    }
-                    network.notify_change();
-                } else {
-                    pointer.handle(e);
-                }
-            };
-
-            while (running) {
-                sched.advance_to(now());
-                if (control.quit_called() || root.quit_requested()) break;
-
-                // While something moves, frames are drawn at the pacer's deadlines, and at once
-                // for a change that code announced; otherwise only when what is shown changed.
-                const std::int64_t begun = now_us();
-                const bool moving = sched.animating();
-                const bool frame_due = moving && pacer.wait(begun) == 0;
-                bool draw = window_changed || frame_due || stage.version() != drawn_version || ads.version() != drawn_ads;
-                const std::uint64_t look = draw || !moving ? sdl::drawn_state(stage) : drawn_look;
-                draw = draw || look != drawn_look;
-                if (draw) {
-                    painter->draw(stage, ads);
-                    SDL_RenderPresent(renderer.get());
-                    ++frames;
-                    trace.line("frame " + std::to_string(frames) + " presented");
-                    window_changed = false;
-                    drawn_version = stage.version();
-                    drawn_ads = ads.version();
-                    drawn_look = look;
-                    if (moving) pacer.drew(begun);
-                }
-                if (!moving) pacer.stop();
-
-                // Sleep until the next input, notice, timer or (while something moves) frame.
-                std::int64_t wait = -1;
-                if (moving) wait = (pacer.wait(now_us()) + 999) / 1000;
-                if (const std::int64_t due = sched.next_due(); due >= 0) {
-                    const std::int64_t until = std::max<std::int64_t>(0, due - now());
-                    wait = wait < 0 ? until : std::min(wait, until);
-                }
-                SDL_Event e;
-                const int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, int(std::min<std::int64_t>(wait, 1 << 30)));
-                if (got) {
-                    handle(e);
-                    while (running && SDL_PollEvent(&e)) handle(e);
-                }
-            }
-            trace.line("exit after " + std::to_string(frames) + " frames");
-        } catch (const ArtError& e) {
-            std::fprintf(stderr, "tapsums: %s\n", e.what());
-            status = 2;
-        } catch (const std::logic_error& e) {
-            std::fprintf(stderr, "tapsums: %s\n", e.what());
-            status = 2;
-        }
-    }
-    SDL_Quit();
-    return status;
+    sdl::StderrTrace trace(env_set("TAPSUMS_TRACE") && std::strcmp(std::getenv("TAPSUMS_TRACE"), "1") == 0);
+    std::unique_ptr<DesktopApp> app;
+    // The app stays whole while a fault is reported, and goes only after the line.
+    const int code = run_reporting("tapsums", [&] {
+        trace.line("launch");
+        app = std::make_unique<DesktopApp>(parse_seed(argc, argv), trace);
+        app->start();
+        app->loop();
+        return ExitCode::Ok;
+    });
+    app.reset();
+    return code;
 }

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Desktop benchmark of the real tapsums binary (run by hand; not a test).
 #
-# Each figure is taken beside the empty SDL2 window (/work/shared/tools/sdl2-floor.cpp) in
+# Each figure is taken beside the empty SDL2 window (bench/empty_window.c) in
 # the same run, both with SDL's software renderer and with the default one (what a user
 # gets with no setting; here, without a GPU, the default is OpenGL on Mesa's llvmpipe for
 # the empty window, and the app's own choice for the app).
 #
-# 1. Builds the release preset, the empty window and bench/tapframe.c.
-# 2. Start-up, memory and idle cost, with /work/shared/tools/peer-measure.sh: launch to first
+# 1. Builds the release preset, the empty window, bench/mapwatch.c and bench/tapframe.c.
+# 2. Start-up, memory and idle cost, with bench/startup.sh: launch to first map and to the
 #    settled frame, resident memory on the title, CPU and redraws while idle, the four
 #    programs measured round-robin.
 # 3. Tap to next frame drawn (bench/tapframe.c: an XTest click, then the first DAMAGE on
@@ -17,13 +17,12 @@
 # 4. The long division's moving digit (Multiply and Divide, played through to its second
 #    screen): frames per second and CPU while it moves, per renderer.
 #
-# Env: RUNS=7 (peer-measure runs per program), TOOLS=/work/shared/tools, OUT=/tmp/tapsums-bench,
+# Env: RUNS=7 (start-up runs per program), OUT=/tmp/tapsums-bench,
 #      DIGIT=1 (0 skips step 4, which plays about two minutes per renderer), PEER=1 (0 skips step 2).
 # Needs Xvfb, xdotool, python3, g++, cmake, libxtst-dev, libxdamage-dev.
 set -euo pipefail
 export LC_ALL=C
 HERE=$(cd "$(dirname "$0")/.." && pwd)
-TOOLS=${TOOLS:-/work/shared/tools}
 OUT=${OUT:-/tmp/tapsums-bench}
 RUNS=${RUNS:-7}
 DIGIT=${DIGIT:-1}
@@ -36,7 +35,8 @@ cmake --preset release -S "$HERE" >/dev/null
 cmake --build "$HERE/build/release" -j8 --target tapsums tapsums-script >/dev/null
 APP=$HERE/build/release/tapsums
 DRIVER=$HERE/build/release/tapsums-script
-g++ -O2 "$TOOLS/sdl2-floor.cpp" -o "$OUT/sdl2-floor" $(sdl2-config --cflags --libs) -lSDL2_ttf -lSDL2_image
+cc -O2 "$HERE/bench/empty_window.c" -o "$OUT/sdl2-floor" $(pkg-config --cflags --libs sdl2 SDL2_ttf SDL2_image)
+cc -O2 "$HERE/bench/mapwatch.c" -o "$OUT/mapwatch" -lX11 -lXdamage -lXfixes
 cc -O2 "$HERE/bench/tapframe.c" -o "$OUT/tapframe" -lX11 -lXdamage -lXfixes -lXtst
 echo "tapsums: $APP"
 echo "floor:   $OUT/sdl2-floor"
@@ -44,7 +44,7 @@ echo "floor:   $OUT/sdl2-floor"
 if [ "$PEER" = 1 ]; then
     echo
     echo "== start-up, memory and idle, side by side with the empty window (title screen) =="
-    RUNS=$RUNS OUTDIR="$OUT/peer" bash "$TOOLS/peer-measure.sh" \
+    RUNS=$RUNS OUTDIR="$OUT/startup" bash "$HERE/bench/startup.sh" "$OUT/mapwatch" \
         --label floor-soft env "${SOFT[@]}" "$OUT/sdl2-floor" ::: \
         --label tapsums-soft env "${SOFT[@]}" "$APP" --seed 1 ::: \
         --label floor-default "$OUT/sdl2-floor" ::: \

@@ -2,7 +2,7 @@
 # Installs the Debian packages that tapsums needs and that are missing (sudo when not root).
 # Usage: scripts/deps.sh [app|test]
 set -euo pipefail
-pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev fonts-sil-andika)
+pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev libfontconfig-dev fonts-sil-andika)
 if [ "${1:-app}" = test ]; then
   pkgs+=(libgtest-dev python3)
 fi

@@ -24,6 +24,32 @@ void VirtualApp::launch() { root->launch(); }
 
 Element* VirtualApp::find(const std::string& name) { return find_topmost(stage.root(), name); }
 
+namespace {
+
+bool within(const Element* e, const Element* outer) {
+    for (; e; e = e->parent())
+        if (e == outer) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string VirtualApp::tap_refusal(const std::string& name) {
+    Element* e = find(name);
+    if (!e) return "no element named '" + name + "' is shown";
+    if (!(e->effective_alpha() > 0)) return "'" + name + "' is not shown (alpha 0)";
+    if (const Element* top = stage.topmost(); top && top->alpha > 0 && !within(e, top))
+        return "'" + name + "' is behind '" + top->name + "'";
+    float x, y;
+    e->stage_origin(x, y);
+    // What a tap at its centre reaches must be the element itself, a part of it, or
+    // what holds it (a tile whose text was named).
+    const Element* hit = stage.hit_test(x + e->w / 2, y + e->h / 2);
+    if (hit && !within(hit, e) && !within(e, hit))
+        return "'" + name + "' is covered by '" + hit->name + "' at its centre";
+    return "";
+}
+
 bool VirtualApp::tap(const std::string& name) {
     Element* e = find(name);
     if (!e) return false;

@@ -22,6 +22,10 @@ public:
     // The shown element with that instance name that a finger would tap (the topmost one
     // in drawing order), or null.
     Element* find(const std::string& name);
+    // Why a finger cannot tap the element with that name at its centre, or "" if it can:
+    // it is not there, or not shown (it or a parent at alpha 0), or behind the shown
+    // topmost element, or another element that takes taps lies over its centre.
+    std::string tap_refusal(const std::string& name);
     // Taps the centre of the element through hit testing; false if no such element.
     bool tap(const std::string& name);
     void tap_at(float x, float y);

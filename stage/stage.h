@@ -28,6 +28,7 @@ public:
     // Adds above everything shown now, but beneath a topmost element.
     Element& add_to_root(std::unique_ptr<Element> e);
     Element& add_topmost(std::unique_ptr<Element> e);
+    // The element marked topmost, or null.
     Element* topmost() const { return topmost_.get(); }
     // Removes an element that code added to the root; returns false if it is not there.
     bool remove_from_root(Element* e);

@@ -1,7 +1,12 @@
 #include "platform/sdl/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <fstream>
+#include <system_error>
+
+#include "build_settings.h"
 
 #if __has_include(<sys/mman.h>)
 #include <fcntl.h>
@@ -19,7 +24,40 @@ FontError unusable(const std::filesystem::path& p, const std::string& why) {
     return FontError("font " + p.string() + " cannot be opened (" + why + "); install the Debian package fonts-sil-andika");
 }
 
+// Where fontconfig finds Andika's regular face, or empty.
+std::filesystem::path looked_up_andika() {
+    std::filesystem::path found;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return found;
+    FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>("Andika:style=Regular"));
+    if (want && FcConfigSubstitute(config, want, FcMatchPattern)) {
+        FcDefaultSubstitute(want);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, want, &result)) {
+            FcChar8* family = nullptr;
+            FcChar8* file = nullptr;
+            // A match always comes back; only one of the family itself will do.
+            if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+                std::string(reinterpret_cast<const char*>(family)) == "Andika")
+                found = reinterpret_cast<const char*>(file);
+            FcPatternDestroy(match);
+        }
+    }
+    if (want) FcPatternDestroy(want);
+    FcConfigDestroy(config);
+    return found;
+}
+
 }  // namespace
+
+std::filesystem::path andika_dir() {
+    const std::filesystem::path setting = TAPSUMS_FONT_DIR;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(setting / "Andika-Regular.ttf", ec)) return setting;
+    if (auto found = looked_up_andika(); !found.empty()) return found.parent_path();
+    return setting;
+}
 
 struct Fonts::Face {
     explicit Face(std::filesystem::path p) : path(std::move(p)) {

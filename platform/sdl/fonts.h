@@ -11,13 +11,15 @@
 #include <string>
 #include <utility>
 
+#include "platform/fatal.h"
 #include "platform/sdl/sdl_ptrs.h"
 
 namespace tapsums::sdl {
 
-class FontError : public std::runtime_error {
+// The font is missing or cannot be opened: something the machine lacks.
+class FontError : public Fatal {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FontError(const std::string& line) : Fatal(ExitCode::MachineLacks, line) {}
 };
 
 // Holds SDL_ttf initialised for its lifetime (TTF_Init counts its callers).
@@ -31,13 +33,16 @@ public:
     TtfSession& operator=(const TtfSession&) = delete;
 };
 
-inline const std::filesystem::path kAndikaDir = "/usr/share/fonts/truetype/andika";
+// The folder of Andika's files: the build's TAPSUMS_FONT_DIR setting where the regular
+// face is there, else where the system's font lookup (fontconfig) finds it, else the
+// setting (so that the error names it).
+std::filesystem::path andika_dir();
 
 class Fonts {
 public:
     // Checks that the regular and bold faces exist and open; throws FontError with one
     // line naming the missing file and the package otherwise. Needs TTF_Init.
-    explicit Fonts(std::filesystem::path dir = kAndikaDir);
+    explicit Fonts(std::filesystem::path dir = andika_dir());
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;

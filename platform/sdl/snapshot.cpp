@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -27,6 +29,9 @@ sdl::SurfacePtr render_stage_surface(Stage& stage, const LocalAds& ads, const Ar
 
 void save_stage_png(Stage& stage, const LocalAds& ads, const Art& art, const std::string& path, float scale) {
     auto surface = render_stage_surface(stage, ads, art, scale);
+    // A FIFO or device would block the write or swallow it: only a regular file, or a new one.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw std::runtime_error("cannot write " + path + ": not a regular file");
     SDL_ClearError();
     SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
     if (!out) throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());

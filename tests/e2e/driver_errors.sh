@@ -1,32 +1,51 @@
 #!/usr/bin/env bash
 # Commands and asset sets the driver must refuse: one line on stderr naming the fault, exit
-# code 2, never an abort (and, under the sanitizers, nothing leaked).
+# code 2, never an abort or a hang (and, under the sanitizers, nothing leaked). Also the
+# app's own start-up faults: 1 for what the machine lacks, 2 for broken art.
 set -uo pipefail
 driver=$1
+app=$(dirname "$driver")/tapsums
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 
-# expect NAME EXPECTED-TEXT COMMANDS [ASSETS]
-expect() {
-  local name=$1 want=$2 cmds=$3 assets=${4:-}
+# expect_run NAME EXIT-CODE EXPECTED-TEXT PROGRAM [ARGS...]  (stdin: the commands)
+expect_run() {
+  local name=$1 want_rc=$2 want=$3
+  shift 3
   local err rc
-  if [ -n "$assets" ]; then
-    err=$(printf '%b' "$cmds" | TAPSUMS_ASSETS=$assets "$driver" 2>&1 >/dev/null)
-  else
-    err=$(printf '%b' "$cmds" | "$driver" 2>&1 >/dev/null)
-  fi
+  err=$(timeout 60 "$@" 2>&1 >/dev/null)
   rc=$?
-  if [ "$rc" -ne 2 ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] || [[ "$err" != *"$want"* ]]; then
+  if [ "$rc" -ne "$want_rc" ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] || [[ "$err" != *"$want"* ]]; then
     echo "FAIL $name: exit $rc, stderr: $err"
     failed=$((failed + 1))
   fi
 }
 
+# expect NAME EXPECTED-TEXT COMMANDS [ASSETS]: the driver, exit code 2
+expect() {
+  local name=$1 want=$2 cmds=$3 assets=${4:-}
+  if [ -n "$assets" ]; then
+    expect_run "$name" 2 "$want" env TAPSUMS_ASSETS="$assets" "$driver" <<<"$(printf '%b' "$cmds")"
+  else
+    expect_run "$name" 2 "$want" "$driver" <<<"$(printf '%b' "$cmds")"
+  fi
+}
+
 expect "wait past the clock" "would run the virtual clock past" 'wait 9223372036854775807\nwait 9223372036854775807\n'
 expect "second wait past the clock" "line 2: 'wait" 'wait 999999999999999\nwait 2\n'
-expect "shot to a full disk" "cannot write /dev/full" 'shot /dev/full\n'
+expect "shot to a device" "cannot write /dev/full: not a regular file" 'shot /dev/full\n'
+mkfifo "$tmp/fifo"
+expect "shot to a FIFO" "cannot write $tmp/fifo: not a regular file" "shot $tmp/fifo\n"
+expect "an unknown command" "line 2: unknown command 'jump'" 'dump\njump\n'
+expect "too many arguments" "'tap' takes 1 argument" 'tap a b\n'
+# The correct overlay at alpha 0 lies over the back arrow: tapping it must not tap the arrow.
+expect "tap an element at alpha 0" "line 3: 'correct' is not shown" 'tap hoofvolgende\ntap keuseToets\ntap correct\n'
+expect "tap behind the network panel" "'keuseToets' is behind 'Networkbutton'" 'tap hoofvolgende\nnet off\ntap keuseToets\n'
+expect_run "a folder as the command file" 2 "cannot read $tmp: it is a folder" "$driver" "$tmp" </dev/null
+expect_run "the app without a display" 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$app"
+expect_run "the app with a bad argument" 2 "usage: tapsums [--seed N]" "$app" --seed x
 expect "shot to no folder" "cannot write $tmp/none/x.png" "shot $tmp/none/x.png\n"
 expect "shot at no scale" "the scale must be 25 to 400 percent" "shot $tmp/x.png 0\n"
 
@@ -42,6 +61,9 @@ expect "a wrong value type" "assets/screens/hoof.json: element 0 'Main': 'bold' 
 ln -s "$tmp/loop2" "$tmp/loop1"
 ln -s "$tmp/loop1" "$tmp/loop2"
 expect "a symlink loop for assets" "asset folder cannot be read" 'dump\n' "$tmp/loop1"
+# Broken art is reported before what the machine lacks.
+expect_run "the app with broken art and no display" 2 "assets/screens/hoof.json" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TAPSUMS_ASSETS="$tmp/assets" "$app"
 
 cp -r "$here/../../assets" "$tmp/renamed"
 sed -i 's/"tnumber1"/"tnumber9"/' "$tmp/renamed/screens/place_value.json"

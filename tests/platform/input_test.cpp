@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/pointer_router.h"
-#include "platform/sdl/desktop.h"
+#include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_ptrs.h"
 
 namespace tapsums {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/fatal.h"
 #include "platform/sdl/snapshot.h"
 #include "platform/sdl/stage_renderer.h"
 #include "support/harness.h"
@@ -472,6 +474,25 @@ TEST(Renderer, AMissingFontNamesItsPackage) {
         EXPECT_NE(std::string(e.what()).find("fonts-sil-andika"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("/nonexistent/andika/Andika-Regular.ttf"), std::string::npos) << e.what();
     }
+}
+
+// A font file that is there but does not open: what the machine lacks, one line, exit 1.
+TEST(Renderer, AFontThatCannotBeOpenedEndsWithOneLineAndExitOne) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tapsums-font-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* face : {"Andika-Regular.ttf", "Andika-Bold.ttf"}) std::ofstream(dir / face) << "not a font";
+    sdl::TtfSession ttf;
+    testing::internal::CaptureStderr();
+    const int code = run_reporting("tapsums", [&] {
+        sdl::Fonts fonts(dir);
+        return ExitCode::Ok;
+    });
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("tapsums: font " + (dir / "Andika-Regular.ttf").string() + " cannot be opened", 0), 0u) << err;
+    EXPECT_NE(err.find("install the Debian package fonts-sil-andika"), std::string::npos) << err;
 }
 
 TEST(Snapshot, WritesAPngOfTheStage) {

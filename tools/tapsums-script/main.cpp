@@ -3,13 +3,18 @@
 // handles each line as it arrives. See README.md for the commands.
 #include <SDL.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "build_settings.h"
 #include "exercises/families.h"
+#include "platform/fatal.h"
+#include "platform/sdl/install_paths.h"
 #include "platform/sdl/snapshot.h"
 #include "shell/dump.h"
 #include "shell/virtual_app.h"
@@ -22,21 +27,25 @@ namespace {
 // time that no delay the app starts can overflow it.
 constexpr long long kMaxClockMs = 1'000'000'000'000'000;  // about 31,700 years
 
-[[noreturn]] void fail(int line, const std::string& msg) {
-    std::cerr << "tapsums-script: line " << line << ": " << msg << std::endl;
-    SDL_Quit();  // frees what SDL keeps for its error messages
-    std::exit(2);
+using Args = std::vector<std::string>;
+
+[[noreturn]] void refuse(const std::string& msg) { throw Fatal(ExitCode::BadInput, msg); }
+
+long long parse_int(const std::string& s, const std::string& what) {
+    std::size_t used = 0;
+    long long v = 0;
+    try {
+        v = std::stoll(s, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != s.size()) refuse(what + " must be a whole number, not '" + s + "'");
+    return v;
 }
 
-long long parse_int(const std::string& s, int line, const std::string& what) {
-    try {
-        std::size_t used = 0;
-        long long v = std::stoll(s, &used);
-        if (used != s.size()) throw std::invalid_argument(s);
-        return v;
-    } catch (const std::exception&) {
-        fail(line, what + " must be a whole number, not '" + s + "'");
-    }
+bool on_off(const std::string& cmd, const std::string& arg) {
+    if (arg != "on" && arg != "off") refuse("'" + cmd + "' takes on or off");
+    return arg == "on";
 }
 
 const char* fullscreen_name(LocalAds::Fullscreen f) {
@@ -48,122 +57,159 @@ const char* fullscreen_name(LocalAds::Fullscreen f) {
     return "none";
 }
 
+class Driver {
+public:
+    explicit Driver(const Art& art)
+        : art_(art), app_(art, make_exercise, 1, AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID}) {}
+
+    // Runs one line; a fault throws.
+    void run(const std::string& line);
+
+private:
+    struct Command {
+        const char* name;
+        std::size_t min_args, max_args;
+        const char* takes;  // what the arguments are, for the line when they are wrong
+        void (Driver::*action)(const Args&);
+    };
+    static const Command kCommands[];
+
+    void launch() {
+        if (!launched_) {
+            launched_ = true;
+            app_.launch();
+        }
+    }
+    void seed(const Args& a);
+    void net(const Args& a) { app_.set_network(on_off("net", a[0]), launched_); }
+    void ads(const Args& a);
+    void tap(const Args& a);
+    void tap_at(const Args& a);
+    void wait(const Args& a);
+    void dump(const Args& a);
+    void shot(const Args& a);
+
+    const Art& art_;
+    VirtualApp app_;
+    bool launched_ = false;
+    bool tapped_ = false;
+};
+
+const Driver::Command Driver::kCommands[] = {
+    {"seed", 1, 1, "1 argument", &Driver::seed},
+    {"net", 1, 1, "1 argument", &Driver::net},
+    {"ads", 1, 1, "1 argument", &Driver::ads},
+    {"tap", 1, 1, "1 argument", &Driver::tap},
+    {"tap-at", 2, 2, "2 arguments", &Driver::tap_at},
+    {"wait", 1, 1, "1 argument", &Driver::wait},
+    {"dump", 0, 0, "0 arguments", &Driver::dump},
+    {"shot", 1, 2, "a file and an optional scale in percent", &Driver::shot},
+};
+
+void Driver::run(const std::string& line) {
+    std::istringstream ls(line);
+    std::string cmd;
+    if (!(ls >> cmd) || cmd[0] == '#') return;
+    Args args;
+    for (std::string a; ls >> a;) args.push_back(a);
+    for (const Command& c : kCommands) {
+        if (cmd != c.name) continue;
+        if (args.size() < c.min_args || args.size() > c.max_args) refuse("'" + cmd + "' takes " + c.takes);
+        (this->*c.action)(args);
+        return;
+    }
+    refuse("unknown command '" + cmd + "'");
+}
+
+void Driver::seed(const Args& a) {
+    if (tapped_) refuse("'seed' must come before the first tap");
+    app_.rnd.clear();
+    app_.rnd.reseed(std::uint64_t(parse_int(a[0], "the seed")));
+}
+
+void Driver::ads(const Args& a) {
+    const bool on = on_off("ads", a[0]);
+    if (launched_) refuse("'ads' must come before the app starts (before any tap, wait, dump or shot)");
+    app_.platform.ads.set_supported(on);
+}
+
+void Driver::tap(const Args& a) {
+    launch();
+    tapped_ = true;
+    if (app_.root->quit_requested()) return;
+    if (const std::string why = app_.tap_refusal(a[0]); !why.empty()) refuse(why);
+    app_.tap(a[0]);
+}
+
+void Driver::tap_at(const Args& a) {
+    launch();
+    tapped_ = true;
+    app_.tap_at(float(parse_int(a[0], "X")), float(parse_int(a[1], "Y")));
+}
+
+void Driver::wait(const Args& a) {
+    launch();
+    const long long ms = parse_int(a[0], "the time");
+    if (ms < 0) refuse("'wait' takes a time of 0 ms or more");
+    if (ms > kMaxClockMs - app_.sched.now())
+        refuse("'wait " + a[0] + "' would run the virtual clock past " + std::to_string(kMaxClockMs) + " ms");
+    app_.wait(ms);
+}
+
+void Driver::dump(const Args&) {
+    launch();
+    nlohmann::json d;
+    d["screen"] = app_.root->current_screen();
+    d["state"] = dump_state(*app_.root);
+    d["elements"] = dump_tree(app_.stage);
+    d["banner"] = app_.platform.ads.banner_shown() ? "shown" : "none";
+    d["fullscreen"] = fullscreen_name(app_.platform.ads.fullscreen());
+    d["requests"] = app_.platform.requests;
+    d["quit"] = app_.root->quit_requested();
+    std::cout << d.dump() << std::endl;
+}
+
+// An optional window scale in percent renders the stage as a larger window shows it.
+void Driver::shot(const Args& a) {
+    const long long percent = a.size() == 2 ? parse_int(a[1], "the scale") : 100;
+    if (percent < 25 || percent > 400) refuse("the scale must be 25 to 400 percent");
+    launch();
+    save_stage_png(app_.stage, app_.platform.ads, art_, a[0], float(percent) / 100.0f);
+}
+
+// The commands' source: the file named, or stdin.
+std::istream& open_commands(int argc, char** argv, std::ifstream& file) {
+    if (argc > 2) refuse("usage: tapsums-script [COMMANDS-FILE]");
+    if (argc < 2) return std::cin;
+    std::error_code ec;
+    if (std::filesystem::is_directory(argv[1], ec)) refuse(std::string("cannot read ") + argv[1] + ": it is a folder");
+    file.open(argv[1]);
+    if (!file) refuse(std::string("cannot read ") + argv[1]);
+    return file;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (argc > 2) {
-        std::cerr << "usage: tapsums-script [COMMANDS-FILE]" << std::endl;
-        return 2;
-    }
-    if (argc == 2) {
-        file.open(argv[1]);
-        if (!file) {
-            std::cerr << "tapsums-script: cannot read " << argv[1] << std::endl;
-            return 2;
-        }
-        in = &file;
-    }
-    const char* env_assets = std::getenv("TAPSUMS_ASSETS");
-    std::unique_ptr<Art> art;
-    try {
-        art = std::make_unique<Art>(load_app_art(env_assets ? env_assets : TAPSUMS_ASSET_DIR));
-    } catch (const ArtError& e) {
-        std::cerr << "tapsums-script: " << e.what() << std::endl;
-        return 2;
-    }
-    VirtualApp app(*art, make_exercise, 1, AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID});
-    bool launched = false;
-    bool tapped = false;
-    auto launch = [&] {
-        if (!launched) {
-            launched = true;
-            app.launch();
-        }
-    };
-
-    std::string raw;
-    int line = 0;
-    // A screen that lacks an element its code reaches is a broken asset: one line, like the rest.
-    try {
-        while (std::getline(*in, raw)) {
-            ++line;
-            std::istringstream ls(raw);
-            std::string cmd;
-            if (!(ls >> cmd) || cmd[0] == '#') continue;
-            std::vector<std::string> args;
-            for (std::string a; ls >> a;) args.push_back(a);
-            auto need = [&](std::size_t n) {
-                if (args.size() != n)
-                    fail(line, "'" + cmd + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
-            };
-            if (cmd == "seed") {
-                need(1);
-                if (tapped) fail(line, "'seed' must come before the first tap");
-                app.rnd.clear();
-                app.rnd.reseed(std::uint64_t(parse_int(args[0], line, "the seed")));
-            } else if (cmd == "net") {
-                need(1);
-                if (args[0] != "on" && args[0] != "off") fail(line, "'net' takes on or off");
-                app.set_network(args[0] == "on", launched);
-            } else if (cmd == "ads") {
-                need(1);
-                if (args[0] != "on" && args[0] != "off") fail(line, "'ads' takes on or off");
-                if (launched) fail(line, "'ads' must come before the app starts (before any tap, wait, dump or shot)");
-                app.platform.ads.set_supported(args[0] == "on");
-            } else if (cmd == "tap") {
-                need(1);
-                launch();
-                tapped = true;
-                if (app.root->quit_requested()) continue;
-                if (!app.find(args[0])) fail(line, "no element named '" + args[0] + "' is shown");
-                app.tap(args[0]);
-            } else if (cmd == "tap-at") {
-                need(2);
-                launch();
-                tapped = true;
-                app.tap_at(float(parse_int(args[0], line, "X")), float(parse_int(args[1], line, "Y")));
-            } else if (cmd == "wait") {
-                need(1);
-                launch();
-                long long ms = parse_int(args[0], line, "the time");
-                if (ms < 0) fail(line, "'wait' takes a time of 0 ms or more");
-                if (ms > kMaxClockMs - app.sched.now())
-                    fail(line, "'wait " + args[0] + "' would run the virtual clock past " + std::to_string(kMaxClockMs) +
-                                   " ms");
-                app.wait(ms);
-            } else if (cmd == "dump") {
-                need(0);
-                launch();
-                nlohmann::json d;
-                d["screen"] = app.root->current_screen();
-                d["state"] = dump_state(*app.root);
-                d["elements"] = dump_tree(app.stage);
-                d["banner"] = app.platform.ads.banner_shown() ? "shown" : "none";
-                d["fullscreen"] = fullscreen_name(app.platform.ads.fullscreen());
-                d["requests"] = app.platform.requests;
-                d["quit"] = app.root->quit_requested();
-                std::cout << d.dump() << std::endl;
-            } else if (cmd == "shot") {
-                // An optional window scale in percent renders the stage as a larger window shows it.
-                if (args.size() != 1 && args.size() != 2) fail(line, "'shot' takes a file and an optional scale in percent");
-                long long percent = args.size() == 2 ? parse_int(args[1], line, "the scale") : 100;
-                if (percent < 25 || percent > 400) fail(line, "the scale must be 25 to 400 percent");
-                launch();
-                try {
-                    save_stage_png(app.stage, app.platform.ads, *art, args[0], float(percent) / 100.0f);
-                } catch (const std::exception& e) {
-                    fail(line, e.what());
-                }
-            } else {
-                fail(line, "unknown command '" + cmd + "'");
+    const int code = run_reporting("tapsums-script", [&] {
+        std::ifstream file;
+        std::istream& in = open_commands(argc, argv, file);
+        const Art art = load_app_art(sdl::asset_dir());
+        Driver driver(art);
+        int number = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            try {
+                driver.run(line);
+            } catch (...) {
+                // A screen that lacks an element its code reaches is a broken asset: one
+                // line, like a bad command.
+                const Fatal f = current_fault();
+                throw Fatal(f.code(), "line " + std::to_string(number) + ": " + f.what());
             }
         }
-    } catch (const ArtError& e) {
-        fail(line, e.what());
-    } catch (const std::logic_error& e) {
-        fail(line, e.what());
-    }
-    return 0;
+        return ExitCode::Ok;
+    });
+    SDL_Quit();  // frees what SDL keeps for its error messages
+    return code;
 }

@@ -1,69 +1,13 @@
-#include "platform/sdl/desktop.h"
+#include "platform/sdl/renderer_choice.h"
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-
-#include "stage/stage.h"
+#include <string>
 
 namespace tapsums::sdl {
-
-void StderrTrace::line(const std::string& s) {
-    if (!enabled_) return;
-    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
-    std::fprintf(stderr, "tapsums %lld.%06lld %s\n", static_cast<long long>(us / 1000000),
-                 static_cast<long long>(us % 1000000), s.c_str());
-}
-
-void PointerInput::send(char what, float x, float y) {
-    const char* name = what == 'p' ? "press" : what == 'r' ? "release" : "move";
-    if (what != 'm') trace_.line(std::string("input ") + name + " " + std::to_string(int(x)) + " " + std::to_string(int(y)));
-    if (what == 'p') router_.press(x, y);
-    if (what == 'm') router_.motion(x, y);
-    if (what == 'r') router_.release(x, y);
-}
-
-bool PointerInput::handle(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-            if (finger_ || mouse_down_) return true;
-            mouse_down_ = true;
-            send('p', float(e.button.x), float(e.button.y));
-            return true;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) return true;
-            send('m', float(e.motion.x), float(e.motion.y));
-            return true;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) return true;
-            mouse_down_ = false;
-            send('r', float(e.button.x), float(e.button.y));
-            return true;
-        // Finger coordinates come normalised to the letterboxed stage.
-        case SDL_FINGERDOWN:
-            if (finger_ || mouse_down_) return true;
-            finger_ = e.tfinger.fingerId;
-            send('p', e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
-            return true;
-        case SDL_FINGERMOTION:
-            if (!finger_ || *finger_ != e.tfinger.fingerId) return true;
-            send('m', e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
-            return true;
-        case SDL_FINGERUP:
-            if (!finger_ || *finger_ != e.tfinger.fingerId) return true;
-            finger_.reset();
-            send('r', e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
-            return true;
-        default: return false;
-    }
-}
 
 RendererStart renderer_start(const char* user_driver, bool gl_forced_software, bool graphics_device) {
     if (user_driver && *user_driver) return RendererStart::UserChoice;
@@ -141,24 +85,6 @@ RendererPtr open_renderer(SDL_Window* window, Trace& trace) {
     }
     trace.line("renderer " + name + (start == RendererStart::UserChoice ? " (SDL_RENDER_DRIVER)" : ""));
     return r;
-}
-
-void FramePacer::drew(std::int64_t now) {
-    if (!next_ || now >= *next_ + period_)
-        next_ = now + period_;  // the first frame of a run, or one that missed a whole period
-    else if (now >= *next_)
-        next_ = *next_ + period_;  // on time or a little late: the run keeps its deadlines
-    // A frame drawn before its deadline (for a tap) leaves the deadline where it is.
-}
-
-std::int64_t FramePacer::wait(std::int64_t now) const { return next_ ? std::max<std::int64_t>(0, *next_ - now) : 0; }
-
-std::int64_t display_period_us(SDL_Window* window) {
-    SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(window);
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-        return std::int64_t(1000000 / mode.refresh_rate);
-    return 1000000 / 60;
 }
 
 }  // namespace tapsums::sdl

@@ -1,0 +1,25 @@
+#include "platform/sdl/video.h"
+
+#include <string>
+
+#include "platform/fatal.h"
+
+namespace tapsums::sdl {
+
+SdlSession::SdlSession(Uint32 subsystems) {
+    if (SDL_Init(subsystems) != 0) {
+        const std::string why = SDL_GetError();
+        SDL_Quit();  // frees what a partial start left behind
+        throw Fatal(ExitCode::MachineLacks, "cannot start SDL: " + why);
+    }
+}
+
+std::int64_t display_period_us(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return std::int64_t(1000000 / mode.refresh_rate);
+    return 1000000 / 60;
+}
+
+}  // namespace tapsums::sdl
