@@ -18,7 +18,7 @@ const std::set<std::string> kKinds = {"box", "text", "picture", "scroll", "group
 // Every key an element spec may carry; anything else is a typo and a fault.
 const std::set<std::string> kKeys = {
     "name", "type", "kind", "x", "y", "w", "h", "rotation", "alpha", "fill", "border", "border_width", "radius",
-    "text", "font_size", "color", "align", "valign", "bold", "selectable", "word_wrap", "multiline", "auto_size",
+    "text", "font_size", "color", "dim_color", "align", "valign", "bold", "selectable", "word_wrap", "multiline", "auto_size",
     "picture", "tint", "pic_x", "pic_y", "children", "set", "drag", "content", "include", "look", "anchor"};
 
 // The box look that a named look (assets/looks.json) gives in one piece.
@@ -36,7 +36,7 @@ const std::map<std::string, Range> kRanges = {
     {"x", {-10000, 10000}},    {"y", {-10000, 10000}},     {"pic_x", {-10000, 10000}}, {"pic_y", {-10000, 10000}},
     {"w", {0, 10000}},         {"h", {0, 10000}},          {"rotation", {-3600, 3600}}, {"alpha", {0, 1}},
     {"border_width", {0, 100}}, {"radius", {0, 5000}},     {"font_size", {6, 400}}};
-const std::set<std::string> kColourKeys = {"fill", "border", "color", "tint"};
+const std::set<std::string> kColourKeys = {"fill", "border", "color", "dim_color", "tint"};
 const std::set<std::string> kBoolKeys = {"bold", "selectable", "word_wrap", "multiline", "auto_size", "drag"};
 const std::set<std::string> kTextKeys = {"name", "type", "kind", "text", "picture", "include", "look", "align", "valign", "anchor"};
 
@@ -501,6 +501,7 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
         t.text = spec.value("text", "");
         t.format.size = int(num(spec, "font_size", 20));
         if (spec.contains("color")) t.format.colour = parse_colour(spec["color"], where);
+        if (spec.contains("dim_color")) t.format.dimmed = parse_colour(spec["dim_color"], where);
         const auto al = spec.value("align", "left");
         t.format.align = al == "center" ? Align::Center : al == "right" ? Align::Right : Align::Left;
         const auto va = spec.value("valign", "top");
