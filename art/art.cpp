@@ -557,6 +557,18 @@ std::unique_ptr<Element> Art::build_screen(const std::string& label) const {
     return root;
 }
 
+Look Art::look(const std::string& name) const {
+    if (!looks_.contains(name)) throw ArtError("assets/looks.json: missing look '" + name + "'");
+    const json& l = looks_.at(name);
+    const std::string where = "assets/looks.json: look '" + name + "'";
+    Look out;
+    if (l.contains("fill")) out.fill = parse_colour(l["fill"], where);
+    if (l.contains("border")) out.border = parse_colour(l["border"], where);
+    out.border_width = num(l, "border_width", out.border ? 2 : 0);
+    out.radius = num(l, "radius", 0);
+    return out;
+}
+
 std::unique_ptr<Element> Art::build_symbol(const std::string& type, const std::string& name) const {
     if (!symbols_.contains(type)) throw ArtError("assets/symbols.json: unknown type '" + type + "'");
     return build(json{{"type", type}, {"name", name}}, "assets/symbols.json: type '" + type + "'", 0);
