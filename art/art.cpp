@@ -20,7 +20,7 @@ const std::set<std::string> kKinds = {"box", "text", "picture", "scroll", "group
 // Every key an element spec may carry; anything else is a typo and a fault.
 const std::set<std::string> kKeys = {
     "name", "type", "kind", "x", "y", "w", "h", "rotation", "alpha", "fill", "border", "border_width", "radius",
-    "text", "font_size", "color", "align", "valign", "bold", "selectable", "word_wrap", "multiline", "auto_size",
+    "text", "font_size", "color", "dim_color", "align", "valign", "bold", "selectable", "word_wrap", "multiline", "auto_size",
     "picture", "tint", "pic_x", "pic_y", "children", "set", "drag", "content", "include", "look", "anchor", "raised"};
 
 // The box look that a named look (assets/looks.json) gives in one piece.
@@ -38,7 +38,7 @@ const std::map<std::string, Range> kRanges = {
     {"x", {-10000, 10000}},    {"y", {-10000, 10000}},     {"pic_x", {-10000, 10000}}, {"pic_y", {-10000, 10000}},
     {"w", {0, 10000}},         {"h", {0, 10000}},          {"rotation", {-3600, 3600}}, {"alpha", {0, 1}},
     {"border_width", {0, 100}}, {"radius", {0, 5000}},     {"font_size", {6, 400}}};
-const std::set<std::string> kColourKeys = {"fill", "border", "color", "tint"};
+const std::set<std::string> kColourKeys = {"fill", "border", "color", "dim_color", "tint"};
 const std::set<std::string> kBoolKeys = {"bold", "selectable", "word_wrap", "multiline", "auto_size", "drag", "raised"};
 const std::set<std::string> kTextKeys = {"name", "type", "kind", "text", "picture", "include", "look", "align", "valign", "anchor"};
 
@@ -574,6 +574,7 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
         t.text = spec.value("text", "");
         t.format.size = int(num(spec, "font_size", 20));
         if (spec.contains("color")) t.format.colour = parse_colour(spec["color"], where);
+        if (spec.contains("dim_color")) t.format.dimmed = parse_colour(spec["dim_color"], where);
         const auto al = spec.value("align", "left");
         t.format.align = al == "center" ? Align::Center : al == "right" ? Align::Right : Align::Left;
         const auto va = spec.value("valign", "top");
@@ -626,6 +627,18 @@ std::unique_ptr<Element> Art::build_screen(const std::string& label) const {
     auto root = std::make_unique<Element>(label, "screen");
     for (auto& p : expand(it->second, 0)) root->add_child(build(p.spec, p.file, 0));
     return root;
+}
+
+Look Art::look(const std::string& name) const {
+    if (!looks_.contains(name)) throw ArtError("assets/looks.json: missing look '" + name + "'");
+    const json& l = looks_.at(name);
+    const std::string where = "assets/looks.json: look '" + name + "'";
+    Look out;
+    if (l.contains("fill")) out.fill = parse_colour(l["fill"], where);
+    if (l.contains("border")) out.border = parse_colour(l["border"], where);
+    out.border_width = num(l, "border_width", out.border ? 2 : 0);
+    out.radius = num(l, "radius", 0);
+    return out;
 }
 
 std::unique_ptr<Element> Art::build_symbol(const std::string& type, const std::string& name) const {

@@ -75,6 +75,8 @@ public:
 
     bool has_screen(const std::string& label) const { return screens_.count(label) != 0; }
     bool has_symbol(const std::string& type) const { return symbols_.contains(type); }
+    // A named box look of assets/looks.json; an unknown name is a fault (ArtError).
+    Look look(const std::string& name) const;
     std::vector<std::string> screen_labels() const;
     // The layout file a screen is built from, as shown in error lines ("assets/screens/x.json").
     std::string layout_file(const std::string& label) const;

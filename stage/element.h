@@ -36,6 +36,9 @@ struct TextFormat {
     Align align = Align::Left;
     VAlign valign = VAlign::Top;
     Colour colour{20, 30, 70, 255};
+    // While the element is dimmed (alpha between 0 and 1) its text is drawn in this colour
+    // at full strength and its box is left out, so that a dimmed value stays readable.
+    std::optional<Colour> dimmed;
     bool bold = false;
 };
 

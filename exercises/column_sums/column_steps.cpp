@@ -172,7 +172,7 @@ void ColumnSteps::feedback_ended(int s) {
     } else if (root_.number <= root_.maxnumbers) {
         restart();
     } else {
-        root_.after(kPauseMs, [this] { root_.FinishScreen(); });
+        rest_tiles(root_, kPauseMs, [this] { root_.FinishScreen(); });
     }
 }
 
@@ -191,7 +191,7 @@ void ColumnSteps::reveal() {
 
 void ColumnSteps::restart() {
     root_.trace(restart_name_);
-    root_.after(kPauseMs, [this] { step(0); });
+    rest_tiles(root_, kPauseMs, [this] { step(0); });
 }
 
 }  // namespace tapsums

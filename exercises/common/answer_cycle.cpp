@@ -117,4 +117,21 @@ void AnswerCycle::right_delay_ended() {
     }
 }
 
+void rest_tiles(AppRoot& root, std::int64_t ms, std::function<void()> then) {
+    std::vector<std::pair<Handle, Look>> own;
+    const Look resting = root.art().look("resting");
+    for (auto& h : root.numbers1)
+        if (Element* t = h.get()) {
+            own.emplace_back(h, t->look);
+            t->look = resting;
+        }
+    root.stage().touch();
+    root.after(ms, [&root, own = std::move(own), then = std::move(then)] {
+        for (auto& [h, look] : own)
+            if (Element* t = h.get()) t->look = look;
+        root.stage().touch();
+        then();
+    });
+}
+
 }  // namespace tapsums

@@ -53,4 +53,8 @@ void hide_overlay(Element& overlay);
 // 1000 ms screen delay, is hidden again; `when_hidden` then runs (if given).
 void flash_incorrect(AppRoot& root, const Element& tile, std::function<void()> when_hidden = {});
 
+// The pause after a guided sum, while no tile answers: the tiles of `numbers1` wear the
+// resting look; after `ms` (a screen delay) they get their own look back and `then` runs.
+void rest_tiles(AppRoot& root, std::int64_t ms, std::function<void()> then);
+
 }  // namespace tapsums

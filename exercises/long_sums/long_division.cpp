@@ -11,6 +11,7 @@
 // L61..L63.
 #include <array>
 
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
 #include "exercises/long_sums/step_protocol.h"
 #include "stage/tween.h"
@@ -104,9 +105,11 @@ private:
         Element& sheet = *r_.level2.get();
         const std::array<std::vector<Handle>*, 6> lists = {&r_.langl1, &r_.langl2, &r_.langl3,
                                                            &r_.langl4, &r_.langl5, &r_.langl6};
-        for (std::size_t k = 0; k < lists.size(); ++k)
+        for (std::size_t k = 0; k < lists.size(); ++k) {
+            lists[k]->clear();
             for (const char* n : kCells[k])
                 if (n) lists[k]->push_back(r_.art().part(sheet, n).handle());
+        }
         for (auto* list : lists)
             for (auto& h : *list) write(*h.get(), "", kHidden);
 
@@ -254,7 +257,7 @@ private:
     }
 
     void LangDeelBegin() {
-        r_.after(kPauseMs, [this] { LangDeel(); });
+        rest_tiles(r_, kPauseMs, [this] { LangDeel(); });
     }
 
     AppRoot& r_;

@@ -10,6 +10,7 @@
 // above digit rows 1 to 4 in `langs1`..`langs4`.
 #include <array>
 
+#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
 #include "exercises/long_sums/step_protocol.h"
 
@@ -93,6 +94,8 @@ private:
         auto rows = digit_rows();
         auto carries = carry_rows();
         const auto names = sheet_rows();
+        for (auto* list : rows) list->clear();
+        for (auto* list : carries) list->clear();
         for (std::size_t k = 0; k < names.size(); ++k)
             for (const auto& n : names[k])
                 (k < rows.size() ? rows[k] : carries[k - rows.size()])->push_back(r_.art().part(sheet, n).handle());
@@ -310,7 +313,7 @@ private:
     }
 
     void LangmaalBegin() {
-        r_.after(kPauseMs, [this] { LangMaal(); });
+        rest_tiles(r_, kPauseMs, [this] { LangMaal(); });
     }
 
     AppRoot& r_;

@@ -186,9 +186,18 @@ void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage
     xf.alpha = parent.alpha * std::min(e.alpha, 1.0f);
     if (xf.alpha * 255.0f < 0.5f) return;
 
-    draw_box(e.look, e.w, e.h, xf);
+    // A text that has a dimmed colour shows its dimmed state in that colour at full strength,
+    // without its box; otherwise alpha dims the whole element.
+    const bool dimmed = e.text && e.text->format.dimmed && e.alpha < 1;
+    if (!dimmed) draw_box(e.look, e.w, e.h, xf);
     if (e.picture) draw_picture(*e.picture, e.w, e.h, xf);
-    if (e.text) draw_text(e, xf);
+    if (dimmed) {
+        Xf opaque = xf;
+        opaque.alpha = parent.alpha;
+        draw_text(e, opaque, *e.text->format.dimmed);
+    } else if (e.text) {
+        draw_text(e, xf, e.text->format.colour);
+    }
     for (const auto& child : e.children()) draw_element(*child, xf, stage);
 
     if (e.scroll && e.scroll->content) {
@@ -407,7 +416,7 @@ const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const
     return layouts_[k] = std::move(out);
 }
 
-void StageRenderer::draw_text(const Element& e, const Xf& xf) {
+void StageRenderer::draw_text(const Element& e, const Xf& xf, Colour colour) {
     const TextField& t = *e.text;
     if (t.text.empty()) return;
     const TextFormat& f = t.format;
@@ -444,7 +453,7 @@ void StageRenderer::draw_text(const Element& e, const Xf& xf) {
         const float ly = top + float(i) * pitch;
         const std::string s = t.text.substr(ln.begin, ln.end - ln.begin);
         if (s.empty()) continue;
-        Cached* c = text_texture(font, key, s, f.colour);
+        Cached* c = text_texture(font, key, s, colour);
         if (!c) continue;
         const float sy = ly + float(L.drop) / scale_;
 

@@ -75,7 +75,7 @@ private:
     void draw_raised(const Stage& stage);
     void draw_box(const Look& look, float w, float h, const Xf& xf);
     void draw_picture(const Picture& p, float w, float h, const Xf& xf);
-    void draw_text(const Element& e, const Xf& xf);
+    void draw_text(const Element& e, const Xf& xf, Colour colour);
     void fill_rect(float lx, float ly, float lw, float lh, Colour c, const Xf& xf);
     void copy(const Cached& c, const SDL_Rect* src, float lx, float ly, float lw, float lh, const Xf& xf);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -474,6 +475,40 @@ TEST(ArtAssets, NothingPlacedInTheBannerStripAndTargetsAreLargeEnough) {
             }
         }
     }
+}
+
+// WCAG contrast of a colour against white.
+double contrast_on_white(Colour c) {
+    auto lin = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    const double l = 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    return 1.05 / (l + 0.05);
+}
+
+// The carries of the multiplication sheet: each stands over its own column, above the digit
+// row it carries into, at a size a child reads, and a finished (dimmed) carry stays legible.
+TEST(ArtAssets, TheMultiplicationSheetsCarriesStandOverTheirColumnAndStayLegible) {
+    auto sheet = art().build_symbol("Level1", "level1");
+    for (int row : {1, 2, 3, 4})
+        for (int c = 1; c <= 4; ++c) {
+            const std::string name = "s" + std::to_string(row * 10 + c);
+            const Element* s = sheet->find(name);
+            const Element* d = sheet->find("l" + std::to_string(row * 10 + c));
+            ASSERT_TRUE(s && d && s->text) << name;
+            EXPECT_FLOAT_EQ(s->x + s->w / 2, d->x + d->w / 2) << name;
+            if (row == 1 || row == 3) {  // the rows that get carries
+                EXPECT_LE(s->y + s->h, d->y) << name;
+                if (row == 3) {
+                    EXPECT_GE(s->y, sheet->find("line1")->y + sheet->find("line1")->h) << name;
+                }
+            }
+            EXPECT_GE(s->text->format.size, 32) << name;
+            ASSERT_TRUE(s->text->format.dimmed) << name;
+            EXPECT_GE(contrast_on_white(*s->text->format.dimmed), 3.0) << name;
+            EXPECT_GE(contrast_on_white(s->text->format.colour), 3.0) << name;
+        }
 }
 
 }  // namespace tapsums::test

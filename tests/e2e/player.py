@@ -121,6 +121,7 @@ def main():
     guided = {"Vraag13", "Vraag14", "Vraag15", "Vraag16", "Optel1", "Optel2", "Maal1", "Maal2"}
     step_shots = {}
     shown_feedback = set()
+    shown_pause = set()
     seen = []
     counters = {}
     steps = 0
@@ -149,6 +150,11 @@ def main():
             fail(f"stuck on {screen}")
         tiles = answer_tiles(d)
         if not tiles:
+            # the pause after the first guided sum, while the tiles rest
+            if shots and screen in guided and screen not in shown_pause:
+                shown_pause.add(screen)
+                drv.send(f"shot {shots}/{screen}-pause.png")
+                drv.send(f"shot {shots}/large/{screen}-pause.png 200")
             drv.send("wait 500")
             continue
         if shots and screen in guided and d["state"]["number"] == 1:

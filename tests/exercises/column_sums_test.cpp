@@ -442,6 +442,8 @@ TEST_P(ColumnScreen, CountsEveryStepPausesBetweenSumsAndFinishes) {
         const std::string board = answers(h) + " | " + carries(h) + " | " + tiles(h);
         const std::string message = h.text("langboodskap");
         EXPECT_FALSE(any_tile_answers(h));
+        const Look resting = art().look("resting"), tile = art().look("tile");
+        for (const char* t : {"snumber1", "snumber2", "snumber3"}) EXPECT_EQ(h.el(t).look.border, resting.border) << t;
         for (const char* t : {"snumber1", "snumber2", "snumber3"}) h.tap(t);
         h.tap("helpmy");
         EXPECT_EQ(h.text("langboodskap"), last_hint);
@@ -451,9 +453,11 @@ TEST_P(ColumnScreen, CountsEveryStepPausesBetweenSumsAndFinishes) {
         EXPECT_EQ(h.el("correct").alpha, 0);
         EXPECT_EQ(h.el("incorrect").alpha, 0);
         EXPECT_EQ(h.count_requests("fullscreen load test-fullscreen-id"), 0);
+        for (const char* t : {"snumber1", "snumber2", "snumber3"}) EXPECT_EQ(h.el(t).look.border, resting.border) << t;
         h.wait(1);
         if (sum < c.sums) {
-            // the next sum on the same board
+            // the next sum on the same board, its tiles in their own look again
+            for (const char* t : {"snumber1", "snumber2", "snumber3"}) EXPECT_EQ(h.el(t).look.border, tile.border) << t;
             EXPECT_EQ(answers(h), "?! . . . .");
             EXPECT_NE(h.text("langboodskap"), message);
         }

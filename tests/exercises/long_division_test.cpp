@@ -343,14 +343,22 @@ TEST(LongDivision, CountsPausesAndFinishesTheSectionWithTheAdvertisement) {
     force_division(p, 835, 4);
     p.wait(9999);
     EXPECT_EQ(p.at("L23"), "9");
+    for (const char* t : {"snumber1", "snumber2", "snumber3"})
+        EXPECT_EQ(p.el(t).look.border, art().look("resting").border) << t;
     p.wait(1);
+    for (const char* t : {"snumber1", "snumber2", "snumber3"})
+        EXPECT_EQ(p.el(t).look.border, art().look("tile").border) << t;
     EXPECT_EQ(p.at("L11"), "8");
     EXPECT_EQ(p.at("L23"), "");
     EXPECT_EQ(p.at("res"), "");
     EXPECT_EQ(p.alpha("res"), 0);
     EXPECT_EQ(p.at("L21"), "?");
     EXPECT_EQ(p.scroll(), 0);
-    EXPECT_EQ(p.root().langl2.size(), 8u);
+    // The new division's lists hold its sheet's cells alone, once each.
+    ASSERT_EQ(p.root().langl2.size(), 4u);
+    EXPECT_EQ(p.root().langl2[3].get(), p.root().level2.get()->child("res"));
+    for (auto* list : {&p.root().langl1, &p.root().langl3, &p.root().langl4, &p.root().langl5, &p.root().langl6})
+        EXPECT_EQ(list->size(), list == &p.root().langl1 ? 4u : 3u);
     play_division(p);
     EXPECT_EQ(p.counter(), "3");
     p.wait(10000);

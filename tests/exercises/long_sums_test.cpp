@@ -372,7 +372,12 @@ TEST(LongMultiplication, SumsCountPauseAndFinishTheScreen) {
     p.wait(9999);
     EXPECT_EQ(p.at("l54"), "4");
     EXPECT_EQ(p.scroll(), 100);
+    // Through the pause the tiles show that they rest.
+    for (const char* t : {"snumber1", "snumber2", "snumber3"})
+        EXPECT_EQ(p.el(t).look.border, art().look("resting").border) << t;
     p.wait(1);
+    for (const char* t : {"snumber1", "snumber2", "snumber3"})
+        EXPECT_EQ(p.el(t).look.border, art().look("tile").border) << t;
     // The next sum opens on the same sheet, cleared and scrolled to the top.
     EXPECT_EQ(p.scroll(), 0);
     EXPECT_EQ(p.at("l11"), "1");
@@ -384,9 +389,12 @@ TEST(LongMultiplication, SumsCountPauseAndFinishTheScreen) {
     }
     EXPECT_EQ(p.message(), kAsk);
     EXPECT_EQ(p.counter(), "2");
-    // The lists grow by one run of the same cells per sum.
-    ASSERT_EQ(p.root().langl5.size(), 10u);
-    EXPECT_EQ(p.root().langl5[5].get(), p.root().langl5[0].get());
+    // Each sum's lists hold that sum's cells alone.
+    for (auto* list : {&p.root().langl1, &p.root().langl2, &p.root().langl3, &p.root().langl4, &p.root().langs1,
+                       &p.root().langs2, &p.root().langs3, &p.root().langs4})
+        EXPECT_EQ(list->size(), 4u);
+    ASSERT_EQ(p.root().langl5.size(), 5u);
+    EXPECT_EQ(p.root().langl5[0].get(), p.root().level1.get()->child("l51"));
     play_sum(p);
     EXPECT_EQ(p.counter(), "3");
     p.wait(10000);
