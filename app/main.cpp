@@ -21,6 +21,7 @@
 #include "platform/local_ads.h"
 #include "platform/pointer_router.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/pictures.h"
 #include "platform/sdl/stage_renderer.h"
 #include "shell/app_root.h"
 
@@ -55,7 +56,11 @@ int main(int argc, char** argv) {
     // a broken asset is still reported before anything is shown.
     const char* env_assets = std::getenv("TAPSUMS_ASSETS");
     const std::filesystem::path asset_dir = env_assets ? env_assets : TAPSUMS_ASSET_DIR;
-    auto loading = std::async(std::launch::async, [&] { return std::make_unique<Art>(load_app_art(asset_dir)); });
+    auto loading = std::async(std::launch::async, [&] {
+        auto loaded = std::make_unique<Art>(load_app_art(asset_dir));
+        sdl::check_pictures_draw(*loaded);
+        return loaded;
+    });
     std::unique_ptr<Art> art;
     auto take_art = [&] {
         try {

@@ -10,6 +10,7 @@
 
 #include "build_settings.h"
 #include "exercises/families.h"
+#include "platform/sdl/pictures.h"
 #include "platform/sdl/snapshot.h"
 #include "shell/dump.h"
 #include "shell/virtual_app.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<Art> art;
     try {
         art = std::make_unique<Art>(load_app_art(env_assets ? env_assets : TAPSUMS_ASSET_DIR));
+        sdl::check_pictures_draw(*art);
     } catch (const ArtError& e) {
         std::cerr << "tapsums-script: " << e.what() << std::endl;
         return 2;
