@@ -22,6 +22,7 @@
 #include "platform/pointer_router.h"
 #include "platform/sdl/desktop_control.h"
 #include "platform/sdl/install_paths.h"
+#include "platform/sdl/pictures.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/stage_renderer.h"
@@ -35,7 +36,11 @@ using namespace tapsums;
 namespace {
 
 // The art, read and checked; a fault in it throws and names the file.
-std::unique_ptr<Art> load_art(const std::filesystem::path& dir) { return std::make_unique<Art>(load_app_art(dir)); }
+std::unique_ptr<Art> load_art(const std::filesystem::path& dir) {
+    auto art = std::make_unique<Art>(load_app_art(dir));
+    sdl::check_pictures_draw(*art);
+    return art;
+}
 
 bool env_set(const char* name) {
     const char* v = std::getenv(name);

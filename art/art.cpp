@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -115,16 +117,62 @@ private:
     std::vector<Frame> stack_;
 };
 
-std::string read_text(const fs::path& p, const std::string& shown) {
+// The largest file of each kind the loader reads; the shipped ones are a few kilobytes.
+constexpr std::uintmax_t kMaxJsonBytes = 1 << 20;
+constexpr std::uintmax_t kMaxSvgBytes = 32 << 10;
+
+// Reads a regular file of at most `limit` bytes. Anything else in an asset's place (a
+// folder, a FIFO, a device such as /dev/zero behind a link) is refused without being read.
+std::string read_text(const fs::path& p, const std::string& shown, std::uintmax_t limit) {
+    std::error_code ec;
+    const auto st = fs::status(p, ec);
+    if (ec || !fs::exists(st)) throw ArtError(shown + ": cannot be read");
+    if (!fs::is_regular_file(st)) throw ArtError(shown + ": is not a regular file");
+    const auto size = fs::file_size(p, ec);
+    if (ec) throw ArtError(shown + ": cannot be read");
+    auto too_large = [&] {
+        return ArtError(shown + ": is larger than " + std::to_string(limit >> 10) + " KiB");
+    };
+    if (size > limit) throw too_large();
     std::ifstream in(p, std::ios::binary);
     if (!in) throw ArtError(shown + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Read no more than the limit even if the file grew since it was measured.
+    std::string text(std::size_t(limit) + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > limit) throw too_large();
+    return text;
+}
+
+// The deepest nesting of arrays and objects a file may have: the deepest symbol the
+// loader builds needs about 36 levels. Checked on the text, before the JSON library
+// builds (and later copies) the document, which it does recursively.
+constexpr int kMaxJsonDepth = 64;
+
+void check_json_depth(const std::string& text, const std::string& shown) {
+    int depth = 0, line = 1;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') ++line;
+        if (in_string) {
+            if (c == '\\') ++i;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                throw ArtError(shown + ": line " + std::to_string(line) + ": nests deeper than " +
+                               std::to_string(kMaxJsonDepth) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
 }
 
 json read_json(const fs::path& p, const std::string& shown) {
-    const std::string text = read_text(p, shown);
+    const std::string text = read_text(p, shown, kMaxJsonBytes);
+    check_json_depth(text, shown);
     try {
         return json::parse(text);
     } catch (const json::exception& e) {
@@ -179,10 +227,59 @@ json merge(json base, const json& over) {
     return base;
 }
 
+// What a picture may hold so that its first draw stays short: the rasteriser's work grows
+// with the numbers (points, sizes) in the document and with its shapes (each one filled
+// over as much of the picture as it covers), and a dash pattern multiplies it by the
+// path's length over the dash's, without bound. The shipped pictures hold at most a few
+// hundred numbers, 63 elements and no dashes.
+constexpr int kMaxSvgNumbers = 2000;
+constexpr int kMaxSvgElements = 256;
+
+// Every number in an SVG document must also fit in a float, which the rasteriser computes
+// in; one beyond it (a gradient end at 1e39) breaks the rasteriser when the picture is
+// drawn. A number is a run of decimal notation that does not continue a name or a colour.
+void check_svg_content(const std::string& doc, const std::string& shown) {
+    for (std::size_t at = doc.find("stroke-dasharray"); at != std::string::npos;
+         at = doc.find("stroke-dasharray", at + 1)) {
+        std::size_t v = at + 16;
+        while (v < doc.size() && (std::isspace(static_cast<unsigned char>(doc[v])) || doc[v] == '=' || doc[v] == ':' ||
+                                  doc[v] == '"' || doc[v] == '\''))
+            ++v;
+        if (doc.compare(v, 4, "none") != 0) throw ArtError(shown + ": has a dashed stroke, which pictures may not use");
+    }
+    int elements = 0;
+    for (std::size_t at = doc.find('<'); at != std::string::npos; at = doc.find('<', at + 1))
+        if (at + 1 < doc.size() && std::isalpha(static_cast<unsigned char>(doc[at + 1])) && ++elements > kMaxSvgElements)
+            throw ArtError(shown + ": holds more than " + std::to_string(kMaxSvgElements) +
+                           " elements, too many to draw quickly");
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '#' || c == '.'; };
+    int count = 0;
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        const char c = doc[i];
+        const bool starts = std::isdigit(static_cast<unsigned char>(c)) ||
+                            (c == '.' && i + 1 < doc.size() && std::isdigit(static_cast<unsigned char>(doc[i + 1])));
+        if (!starts) continue;
+        if (i > 0 && word(doc[i - 1])) {
+            while (i + 1 < doc.size() && word(doc[i + 1])) ++i;
+            continue;
+        }
+        if (++count > kMaxSvgNumbers)
+            throw ArtError(shown + ": holds more than " + std::to_string(kMaxSvgNumbers) + " numbers, too many to draw quickly");
+        double v = 0;
+        auto [next, err] = std::from_chars(doc.data() + i, doc.data() + doc.size(), v, std::chars_format::general);
+        if (err == std::errc::result_out_of_range || (err == std::errc() && std::fabs(v) > FLT_MAX)) {
+            const std::size_t n = std::size_t(next - doc.data()) - i;
+            throw ArtError(shown + ": the number " + doc.substr(i, std::min<std::size_t>(n, 40)) +
+                           " is too large for a picture");
+        }
+        if (next > doc.data() + i) i = std::size_t(next - doc.data()) - 1;
+    }
+}
+
 // The root element of an SVG document: the document must close it, and its width and
 // height (or its viewBox) must give a sane size, which is the picture's natural size.
 PictureFile read_svg(const fs::path& p, const std::string& shown) {
-    std::string doc = read_text(p, shown);
+    std::string doc = read_text(p, shown, kMaxSvgBytes);
     std::size_t open = doc.find("<svg");
     while (open != std::string::npos && open + 4 < doc.size() && !std::isspace(static_cast<unsigned char>(doc[open + 4])) &&
            doc[open + 4] != '>' && doc[open + 4] != '/')
@@ -258,6 +355,7 @@ PictureFile read_svg(const fs::path& p, const std::string& shown) {
         if (h == 0) h = box[3];
     }
     if (w == 0 || h == 0) throw bad("the <svg> element gives no width and height and no viewBox");
+    check_svg_content(doc, shown);
     return {std::move(doc), float(w), float(h)};
 }
 

@@ -65,6 +65,13 @@ std::size_t Element::index_of(const Element* e) const {
 
 void Element::clear_children() { children_.clear(); }
 
+std::vector<std::unique_ptr<Element>> Element::take_children() {
+    auto out = std::move(children_);
+    children_.clear();
+    for (auto& c : out) c->parent_ = nullptr;
+    return out;
+}
+
 void Element::set_scroll_content(std::unique_ptr<Element> c) {
     if (!scroll) scroll.emplace();
     if (c) c->parent_ = this;

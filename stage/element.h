@@ -124,6 +124,8 @@ public:
     std::unique_ptr<Element> remove_child(Element* e);         // null if not a child
     std::size_t index_of(const Element* e) const;              // size() if absent
     void clear_children();
+    // Hands over every child, in order, leaving this element with none.
+    std::vector<std::unique_ptr<Element>> take_children();
     // Makes this element a scroll pane (if it is not one) showing `c`.
     void set_scroll_content(std::unique_ptr<Element> c);
 

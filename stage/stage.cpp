@@ -14,11 +14,8 @@ Stage::Stage() : root_(std::make_unique<Element>("root", "AppRoot")) {
 
 void Stage::set_screen(std::unique_ptr<Element> placed) {
     layer_->clear_children();
-    if (placed) {
-        auto kids = std::vector<std::unique_ptr<Element>>();
-        while (!placed->children().empty()) kids.push_back(placed->remove_child(placed->children().front().get()));
-        for (auto& k : kids) layer_->add_child(std::move(k));
-    }
+    if (placed)
+        for (auto& k : placed->take_children()) layer_->add_child(std::move(k));
     pressed_ = Handle();
     dragging_ = Handle();
     touch();

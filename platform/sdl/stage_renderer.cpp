@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/pictures.h"
 #include "stage/word_wrap.h"
 
 namespace tapsums::sdl {
@@ -342,13 +343,7 @@ StageRenderer::Cached* StageRenderer::picture_texture(const Picture& p, int pw, 
         it->second.used = frame_;
         return &it->second;
     }
-    const std::string& svg = pictures_.at(p.kind).svg;
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    if (!rw) return nullptr;
-    SurfacePtr raw(IMG_LoadSizedSVG_RW(rw, pw, ph));
-    SDL_RWclose(rw);
-    if (!raw) return nullptr;
-    SurfacePtr s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr s = rasterise_picture(pictures_.at(p.kind), pw, ph);
     if (!s) return nullptr;
     if (p.tint) {
         // Flat tint: every pixel takes the tint's RGB and keeps its own opacity.

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "art/art.h"
 #include "shell/sections.h"
 #include "support/harness.h"
@@ -93,6 +95,28 @@ struct Broken {
     const char* expect;  // both the file and the fault must be named
 };
 
+// Damaged files too large to write out by hand.
+std::string nested_children(int depth, const std::string& child) {
+    std::string s = R"({"elements": [{"name": "t", "kind": "group", "x": 0, "y": 0, "children": [)";
+    for (int i = 0; i < depth; ++i) s += child;
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s + "]}]}";
+}
+std::string svg_with(const std::string& body) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>" + body + "</svg>";
+}
+std::string repeated(const std::string& part, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += part;
+    return s;
+}
+const std::string kDeepLayout = nested_children(60'000, R"({"children": [)");
+const std::string kDeepButUsable = nested_children(20, R"({"name": "d", "kind": "group", "children": [)");
+const std::string kHugeJson = R"({"elements": [)" + std::string(1 << 20, ' ') + "]}";
+const std::string kHugeSvg = svg_with("<!--" + std::string(32 << 10, 'x') + "-->");
+const std::string kManyShapes = svg_with(repeated("<rect width='1' height='1'/>", 257));
+const std::string kManyNumbers = svg_with("<path d='M0 0" + repeated(" L1 1", 1000) + "'/>");
+
 class ArtBroken : public ::testing::TestWithParam<Broken> {};
 
 TEST_P(ArtBroken, OneLineNamingFileAndFault) {
@@ -161,7 +185,59 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"pictures/p.svg", "<svg width='40' height='40' viewBox='0 0 0 0'></svg>",
                "assets/pictures/p.svg: viewBox '0 0 0 0'"},
         Broken{"pictures/p.svg", "<svg viewBox='0 0 1e9 1e9'></svg>", "assets/pictures/p.svg: viewBox '0 0 1e9 1e9'"},
-        Broken{"pictures/p.svg", "<svg width='50%' height='40'></svg>", "assets/pictures/p.svg: width '50%'"}));
+        Broken{"pictures/p.svg", "<svg width='50%' height='40'></svg>", "assets/pictures/p.svg: width '50%'"},
+        // nesting the loader would otherwise copy recursively, before its own depth check
+        Broken{"screens/s.json", kDeepLayout.c_str(), "assets/screens/s.json: line 1: nests deeper than 64 levels"},
+        Broken{"screens/s.json", kDeepButUsable.c_str(), "assets/screens/s.json: element 0 't': child 0 'd'"},
+        // files beyond what any asset needs
+        Broken{"screens/s.json", kHugeJson.c_str(), "assets/screens/s.json: is larger than 1024 KiB"},
+        Broken{"pictures/p.svg", kHugeSvg.c_str(), "assets/pictures/p.svg: is larger than 32 KiB"},
+        // numbers a float cannot hold, and pictures too costly to draw at once
+        Broken{"pictures/p.svg",
+               "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><linearGradient id='g' x1='0' "
+               "x2='1e39'/><rect width='40' height='40' fill='url(#g)'/></svg>",
+               "assets/pictures/p.svg: the number 1e39 is too large for a picture"},
+        Broken{"pictures/p.svg", "<svg width='40' height='40'><path d='M0 0L1e400 0'/></svg>",
+               "assets/pictures/p.svg: the number 1e400 is too large"},
+        Broken{"pictures/p.svg", kManyShapes.c_str(), "assets/pictures/p.svg: holds more than 256 elements"},
+        Broken{"pictures/p.svg", kManyNumbers.c_str(), "assets/pictures/p.svg: holds more than 2000 numbers"},
+        Broken{"pictures/p.svg",
+               "<svg width='40' height='40'><path d='M0 0 L40 40' stroke='#000' stroke-dasharray='0.01'/></svg>",
+               "assets/pictures/p.svg: has a dashed stroke"}));
+
+TEST(ArtLoader, APictureColourIsNoNumberAndAnUndashedStrokeIsTaken) {
+    Fixture f;
+    f.write("pictures/p.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect "
+                              "width='40' height='40' fill='#1e9999' stroke-dasharray='none'/></svg>");
+    EXPECT_EQ(f.error(), "");
+}
+
+// Something other than a regular file where an asset should stand is refused unread: a
+// FIFO would block the start for ever, /dev/zero would be read until memory runs out.
+struct NotAFile {
+    const char* file;
+    const char* what;  // "fifo", "zero" (a link to /dev/zero) or "folder"
+};
+
+class ArtNotAFile : public ::testing::TestWithParam<NotAFile> {};
+
+TEST_P(ArtNotAFile, IsOneLineNamingIt) {
+    Fixture f;
+    const fs::path p = f.dir / GetParam().file;
+    fs::remove(p);
+    const std::string what = GetParam().what;
+    if (what == "fifo") {
+        ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+    }
+    if (what == "zero") fs::create_symlink("/dev/zero", p);
+    if (what == "folder") fs::create_directory(p);
+    EXPECT_EQ(f.error(), "assets/" + std::string(GetParam().file) + ": is not a regular file");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ArtNotAFile,
+                         ::testing::Values(NotAFile{"symbols.json", "fifo"}, NotAFile{"screens/s.json", "zero"},
+                                           NotAFile{"screens/index.json", "folder"}, NotAFile{"pictures/p.svg", "fifo"},
+                                           NotAFile{"pictures/p.svg", "zero"}, NotAFile{"pictures/p.svg", "folder"}));
 
 TEST(ArtLoader, AFaultInAnIncludedLayoutIsNamedByTheIncludedFile) {
     Fixture f;

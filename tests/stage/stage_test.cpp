@@ -149,6 +149,27 @@ TEST(Anchor, AChildAnchoredRightKeepsItsPlaceAtTheParentsRightEdge) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST(Screens, ALargeScreenEnteredAndLeftKeepsOrderAndOwnership) {
+    Stage s;
+    constexpr int kBoxes = 50'000;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    std::vector<Handle> boxes;
+    for (int i = 0; i < kBoxes; ++i) boxes.push_back(box(*placed, "b" + std::to_string(i), 0, 0, 1, 1).handle());
+    s.set_screen(std::move(placed));
+    const auto& shown = s.screen_layer().children();
+    ASSERT_EQ(shown.size(), std::size_t(kBoxes));
+    for (int i = 0; i < kBoxes; ++i) {
+        ASSERT_EQ(shown[std::size_t(i)].get(), boxes[std::size_t(i)].get()) << i;
+        ASSERT_EQ(shown[std::size_t(i)]->parent(), &s.screen_layer()) << i;
+    }
+    auto next = std::make_unique<Element>("screen", "screen");
+    Handle kept = box(*next, "only", 0, 0, 1, 1).handle();
+    s.set_screen(std::move(next));
+    for (auto& h : boxes) ASSERT_FALSE(h);
+    ASSERT_EQ(s.screen_layer().children().size(), 1u);
+    EXPECT_EQ(s.screen_layer().children()[0].get(), kept.get());
+}
+
 TEST(Handles, TurnNullWhenTheElementGoes) {
     Stage s;
     Handle h = s.add_to_root(std::make_unique<Element>("q", "text")).handle();

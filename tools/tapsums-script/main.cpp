@@ -15,6 +15,7 @@
 #include "exercises/families.h"
 #include "platform/fatal.h"
 #include "platform/sdl/install_paths.h"
+#include "platform/sdl/pictures.h"
 #include "platform/sdl/snapshot.h"
 #include "shell/dump.h"
 #include "shell/virtual_app.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
         std::ifstream file;
         std::istream& in = open_commands(argc, argv, file);
         const Art art = load_app_art(sdl::asset_dir());
+        sdl::check_pictures_draw(art);
         Driver driver(art);
         int number = 0;
         for (std::string line; std::getline(in, line);) {
