@@ -237,7 +237,8 @@ constexpr int kMaxSvgElements = 256;
 
 // Every number in an SVG document must also fit in a float, which the rasteriser computes
 // in; one beyond it (a gradient end at 1e39) breaks the rasteriser when the picture is
-// drawn. A number is a run of decimal notation that does not continue a name or a colour.
+// drawn. A number is any run of decimal notation (path data puts it right after a command
+// letter) outside a colour or a reference ("#1e9999", "url(#g1)").
 void check_svg_content(const std::string& doc, const std::string& shown) {
     for (std::size_t at = doc.find("stroke-dasharray"); at != std::string::npos;
          at = doc.find("stroke-dasharray", at + 1)) {
@@ -252,17 +253,16 @@ void check_svg_content(const std::string& doc, const std::string& shown) {
         if (at + 1 < doc.size() && std::isalpha(static_cast<unsigned char>(doc[at + 1])) && ++elements > kMaxSvgElements)
             throw ArtError(shown + ": holds more than " + std::to_string(kMaxSvgElements) +
                            " elements, too many to draw quickly");
-    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '#' || c == '.'; };
     int count = 0;
     for (std::size_t i = 0; i < doc.size(); ++i) {
         const char c = doc[i];
+        if (c == '#') {
+            while (i + 1 < doc.size() && std::isalnum(static_cast<unsigned char>(doc[i + 1]))) ++i;
+            continue;
+        }
         const bool starts = std::isdigit(static_cast<unsigned char>(c)) ||
                             (c == '.' && i + 1 < doc.size() && std::isdigit(static_cast<unsigned char>(doc[i + 1])));
         if (!starts) continue;
-        if (i > 0 && word(doc[i - 1])) {
-            while (i + 1 < doc.size() && word(doc[i + 1])) ++i;
-            continue;
-        }
         if (++count > kMaxSvgNumbers)
             throw ArtError(shown + ": holds more than " + std::to_string(kMaxSvgNumbers) + " numbers, too many to draw quickly");
         double v = 0;
