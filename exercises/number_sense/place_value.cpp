@@ -12,7 +12,7 @@ namespace {
 
 // Where the question field lies: inside the question panel of the layout, below the top
 // bar, two lines of text about the panel's middle.
-constexpr float kFieldX = 50, kFieldY = 170, kFieldW = 400, kFieldH = 56;
+constexpr float kFieldX = 50, kFieldY = 84, kFieldW = 400, kFieldH = 56;
 
 class PlaceValue : public NumberSenseExercise {
 public:

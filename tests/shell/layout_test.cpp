@@ -104,3 +104,33 @@ TEST(TopBar, ButtonsAreThumbSizedAndSetInFromTheTopEdge) {
 }
 
 }  // namespace tapsums::test
+
+namespace tapsums::test {
+
+// One type scale: a question is set at the sentence size or the short-prompt size (the
+// place-value field keeps its own format), and the answer tiles of a screen are all one
+// size, taken from a small family.
+TEST(TypeScale, QuestionsUseTwoSizesAndTilesOneSizeFromTheFamily) {
+    const std::vector<std::pair<float, float>> family = {{128, 88}, {200, 88}, {400, 96}, {400, 72},
+                                                         {80, 80},  {128, 76}};
+    for (const auto& row : screen_rows()) {
+        Harness h;
+        h.tap("hoofvolgende");
+        h.enter(row.label);
+        AppRoot& r = h.root();
+        for (const char* name : {"boodskap", "kboodskap", "langboodskap"}) {
+            Element* q = r.stage().root().find(name);
+            if (!q || !q->child("textnumber")) continue;
+            const int size = q->child("textnumber")->text->format.size;
+            EXPECT_TRUE(size == 24 || size == 30) << row.label << " " << name << ": " << size;
+        }
+        ASSERT_FALSE(r.numbers1.empty()) << row.label;
+        const Element& first = *r.numbers1.front().get();
+        for (const auto& t : r.numbers1)
+            EXPECT_TRUE(t.get()->w == first.w && t.get()->h == first.h) << row.label << " " << t.get()->name;
+        EXPECT_NE(std::find(family.begin(), family.end(), std::pair{first.w, first.h}), family.end())
+            << row.label << ": tiles " << first.w << " x " << first.h;
+    }
+}
+
+}  // namespace tapsums::test
