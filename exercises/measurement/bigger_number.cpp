@@ -10,8 +10,7 @@ namespace {
 
 class BiggerNumber : public SingleQuestion {
 public:
-    BiggerNumber(const ScreenRow& row, AppRoot& root)
-        : SingleQuestion(root, row, CycleVariant::Plain) {}
+    BiggerNumber(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;

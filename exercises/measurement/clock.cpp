@@ -11,8 +11,7 @@ namespace {
 
 class Clock : public SingleQuestion {
 public:
-    Clock(const ScreenRow& row, AppRoot& root)
-        : SingleQuestion(root, row, CycleVariant::ClockTile) {}
+    Clock(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::ClockTile) {}
 
     void generate() override {
         AppRoot& r = root_;

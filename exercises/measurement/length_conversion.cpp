@@ -21,8 +21,7 @@ constexpr int kWrongDivisor[3][3] = {
 
 class LengthConversion : public SingleQuestion {
 public:
-    LengthConversion(const ScreenRow& row, AppRoot& root)
-        : SingleQuestion(root, row, CycleVariant::Plain) {}
+    LengthConversion(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;

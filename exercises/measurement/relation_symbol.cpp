@@ -23,8 +23,7 @@ constexpr const char* kTiles[] = {"snumber1", "snumber2", "snumber3"};
 
 class RelationSymbol : public SingleQuestion {
 public:
-    RelationSymbol(const ScreenRow& row, AppRoot& root)
-        : SingleQuestion(root, row, CycleVariant::Plain) {}
+    RelationSymbol(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;

@@ -48,8 +48,7 @@ const ToMinutes kToMinutes[] = {
 
 class TimeConversion : public SingleQuestion {
 public:
-    TimeConversion(const ScreenRow& row, AppRoot& root)
-        : SingleQuestion(root, row, CycleVariant::Plain) {}
+    TimeConversion(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;

@@ -9,8 +9,7 @@ namespace {
 
 class NumberPatterns : public SingleQuestion {
 public:
-    NumberPatterns(AppRoot& root, const ScreenRow& row)
-        : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
+    NumberPatterns(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
 
     void generate() override {
         AppRoot& r = root_;

@@ -16,8 +16,7 @@ const char* const kChoiceTile = "ShapeChoice";  // the tile each choice stands o
 
 class ShapePatterns : public SingleQuestion {
 public:
-    ShapePatterns(const ScreenRow& row, AppRoot& root)
-        : SingleQuestion(root, row, CycleVariant::ShapeTile) {}
+    ShapePatterns(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::ShapeTile) {}
 
     void generate() override {
         AppRoot& r = root_;

@@ -99,8 +99,7 @@ std::string hint_of(int taal, int story, int span, const std::string (&v)[4]) {
 
 class DailyTotals : public SingleQuestion {
 public:
-    DailyTotals(AppRoot& root, const ScreenRow& row)
-        : SingleQuestion(root, row, CycleVariant::Plain) {}
+    DailyTotals(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;

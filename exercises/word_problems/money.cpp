@@ -9,8 +9,7 @@ namespace {
 
 class Money : public SingleQuestion {
 public:
-    Money(AppRoot& root, const ScreenRow& row)
-        : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Money(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;

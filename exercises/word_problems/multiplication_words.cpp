@@ -34,8 +34,7 @@ namespace {
 
 class MultiplicationWords : public SingleQuestion {
 public:
-    MultiplicationWords(AppRoot& root, const ScreenRow& row)
-        : SingleQuestion(root, row, CycleVariant::Plain) {}
+    MultiplicationWords(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;

@@ -12,8 +12,7 @@ namespace {
 
 class SportsTable : public SingleQuestion {
 public:
-    SportsTable(AppRoot& root, const ScreenRow& row)
-        : SingleQuestion(root, row, CycleVariant::Plain) {}
+    SportsTable(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
