@@ -18,8 +18,8 @@ enum class TileLayout {
     Rising,  // R + 1, R + 2
 };
 
-// The three tile values of arrangement k (0, 1 or 2): R stands on tile k + 1; the first
-// wrong value follows R (k = 0) or stands last (k = 1, 2), the second goes first unless R does.
+// The three tile values of arrangement k (0, 1 or 2), R standing on tile k + 1: with the
+// wrong values w1, w2 in the order above, R w1 w2, w2 R w1 or w2 w1 R.
 std::array<long long, 3> tile_values(TileLayout layout, long long right, int k);
 
 // Sets `santwoord` to R, draws the arrangement k, writes the tile values onto
