@@ -7,12 +7,7 @@ namespace tapsums {
 
 namespace {
 
-struct Text {
-    const char* af;
-    const char* en;
-};
-
-const Text kInstruction[ColumnSteps::kSteps] = {
+const ColumnSteps::Text kInstruction[ColumnSteps::kSteps] = {
     {"Doen asseblief die OptelSom. Gee die regte antwoord vir die eerste groen blokkie onder die lyn.",
      "Please do the following addition sum. What is the answer for the first green block under the line?"},
     {"Hoeveel dra ons oor na die twee syfer.", "How much do we carry over to the second digit?"},

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "exercises/common/answer_cycle.h"
+#include "exercises/common/step_tiles.h"
 
 namespace tapsums {
 
@@ -21,26 +22,6 @@ ColumnSteps::ColumnSteps(AppRoot& root, const std::string& instance, std::string
 TileLayout ColumnSteps::layout_of(int s) {
     if (s % 2 == 0) return TileLayout::Near;
     return s == 1 ? TileLayout::Zero : TileLayout::Rising;
-}
-
-std::array<std::string, 3> ColumnSteps::tile_texts(TileLayout layout, int r, int k) {
-    auto t = [](int v) { return std::to_string(v); };
-    const std::string R = t(r);
-    switch (layout) {
-        case TileLayout::Near:
-            if (k == 0) return {R, t(r - 1), t(r + 2)};
-            if (k == 1) return {t(r + 2), R, t(r - 1)};
-            return {t(r + 2), t(r - 1), R};
-        case TileLayout::Zero:
-            if (k == 0) return {R, t(r + 1), "0"};
-            if (k == 1) return {"0", R, t(r + 1)};
-            return {"0", t(r + 1), R};
-        case TileLayout::Rising:
-            if (k == 0) return {R, t(r + 1), t(r + 2)};
-            if (k == 1) return {t(r + 2), R, t(r + 1)};
-            return {t(r + 2), t(r + 1), R};
-    }
-    return {};
 }
 
 // ---- board ---------------------------------------------------------------------------
@@ -112,18 +93,10 @@ void ColumnSteps::step(int s) {
         reset_board();
     }
     begin(s);
-    lay_tiles(layout_of(s));
-    root_.numbers1 = {root_.placed("snumber1").handle(), root_.placed("snumber2").handle(),
-                      root_.placed("snumber3").handle()};
+    root_.tempnommer5 = double(deal_tiles(root_, previous(), layout_of(s)));
     detach();
     attach(s);
     root_.stage().touch();
-}
-
-void ColumnSteps::lay_tiles(TileLayout layout) {
-    root_.tempnommer5 = double(root_.rnd().draw(0, 2));
-    const auto texts = tile_texts(layout, previous(), int(root_.tempnommer5));
-    for (int k = 0; k < 3; ++k) root_.placed("snumber" + std::to_string(k + 1)).set_label_text(texts[std::size_t(k)]);
 }
 
 void ColumnSteps::detach() {
@@ -139,33 +112,21 @@ void ColumnSteps::attach(int s) {
 }
 
 void ColumnSteps::on_tap(int s, Element& tapped) {
-    int position = -1;
-    Element* matched = match_by_text(root_.numbers1, tapped, position);
-    if (!matched) return;
-    if (answer_equals(root_.santwoord, matched->label_text())) {
-        const std::string name = handler_name(s);
-        for (auto& h : root_.numbers1)
-            if (Element* t = h.get()) t->remove_listener(name);
-        if (s == kSteps - 1)
-            reveal();
-        else if (s % 2 == 1)
-            confirm_carry(s);
-        cover_tile(root_.placed("correct"), tapped);
-        root_.after(feedback_ms_, [this, s] { feedback_ended(s); });
-    } else {
-        flash_incorrect(root_, *matched);
-    }
-    root_.stage().touch();
+    judge_step(
+        root_, tapped, handler_name(s), feedback_ms_,
+        [this, s] {
+            if (s == kSteps - 1)
+                reveal();
+            else if (s % 2 == 1)
+                confirm_carry(s);
+        },
+        [this, s] { feedback_ended(s); });
 }
 
 void ColumnSteps::feedback_ended(int s) {
-    hide_overlay(root_.placed("correct"));
     const bool last = s == kSteps - 1;
-    if (last) {
-        root_.number += 1;
-        root_.answered += 1;
-    }
-    root_.art().part(root_.placed("LCounter"), "counterText").set_label_text(std::to_string(root_.number));
+    if (last) count_question(root_);
+    show_number(root_);
     root_.stage().touch();
     if (!last) {
         step(s + 1);

@@ -19,16 +19,21 @@
 #include <string>
 #include <vector>
 
+#include "exercises/common/step_tiles.h"
 #include "shell/app_root.h"
 
 namespace tapsums {
-
-enum class TileLayout { Near, Zero, Rising };
 
 class ColumnSteps : public Exercise {
 public:
     static constexpr int kSteps = 7;
     static constexpr std::int64_t kPauseMs = 4000;
+
+    // A text in both languages.
+    struct Text {
+        const char* af;
+        const char* en;
+    };
 
     // `instance` is the first step's name (e.g. "OptelSomOptel"); the other steps add
     // "Carry", "1", "1Carry", "2", "2Carry", "3", their handlers "numberclick".
@@ -44,8 +49,6 @@ public:
 
     // The layout of a step: non-Carry steps Near, the first Carry step Zero, the others Rising.
     static TileLayout layout_of(int s);
-    // The three tile texts of a layout for right answer `r` and layout draw k (0, 1, 2).
-    static std::array<std::string, 3> tile_texts(TileLayout layout, int r, int k);
 
 protected:
     // Draws the sum's digits into tempnommer1..4 (upper number) and tempnumber1..4 (lower
@@ -79,7 +82,6 @@ protected:
 private:
     void step(int s);
     void reset_board();
-    void lay_tiles(TileLayout layout);
     void detach();
     void attach(int s);
     void on_tap(int s, Element& tapped);

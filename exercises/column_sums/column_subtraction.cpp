@@ -8,12 +8,7 @@ namespace tapsums {
 
 namespace {
 
-struct Text {
-    const char* af;
-    const char* en;
-};
-
-const Text kInstruction[ColumnSteps::kSteps] = {
+const ColumnSteps::Text kInstruction[ColumnSteps::kSteps] = {
     {"Doen asseblief die MinusSom. Hoeveel leen ons by die twee groen blokkie?",
      "Pleae do the subtraction sum. How much do we borrow from the second digit?"},
     {"Wat is die antwoord in blok 1 onder die lyn?", "What is the answer in block 1 underneath the line?"},

@@ -21,6 +21,36 @@ void hide_overlay(Element& overlay) {
     overlay.y = 0;
 }
 
+void flash_correct(AppRoot& root, Element& tapped, const std::string& handler, std::int64_t ms,
+                   const std::function<void()>& at_once, std::function<void()> then) {
+    detach(root, handler);
+    if (at_once) at_once();
+    cover_tile(root.placed("correct"), tapped);
+    root.after(ms, [&root, then = std::move(then)] {
+        hide_overlay(root.placed("correct"));
+        then();
+    });
+}
+
+void count_question(AppRoot& root, bool answers_count) {
+    root.number += 1;
+    if (answers_count) root.answered += 1;
+}
+
+void show_number(AppRoot& root) {
+    root.art().part(root.placed("LCounter"), "counterText").set_label_text(std::to_string(root.number));
+}
+
+void attach(AppRoot& root, const std::string& handler, const std::function<void(Element&)>& fn) {
+    for (auto& h : root.numbers1)
+        if (Element* t = h.get()) t->add_listener(handler, fn);
+}
+
+void detach(AppRoot& root, const std::string& handler) {
+    for (auto& h : root.numbers1)
+        if (Element* t = h.get()) t->remove_listener(handler);
+}
+
 void flash_incorrect(AppRoot& root, const Element& tile, std::function<void()> when_hidden) {
     cover_tile(root.placed("incorrect"), tile);
     root.after(AnswerCycle::kWrongMs, [&root, when_hidden = std::move(when_hidden)] {
@@ -34,8 +64,7 @@ AnswerCycle::AnswerCycle(AppRoot& root, CycleVariant v, std::string handler_name
     : root_(root), v_(v), name_(std::move(handler_name)), next_(std::move(next)) {}
 
 void AnswerCycle::attach() {
-    for (auto& h : root_.numbers1)
-        if (Element* t = h.get()) t->add_listener(name_, [this](Element& e) { on_tap(e); });
+    tapsums::attach(root_, name_, [this](Element& e) { on_tap(e); });
 }
 
 Element* match_by_text(const std::vector<Handle>& tiles, const Element& tapped, int& position) {
@@ -77,11 +106,12 @@ void AnswerCycle::on_tap(Element& tapped) {
     if (!matched) return;
     Handle tile = tapped.handle();
     if (right(*matched, position)) {
-        for (auto& h : root_.numbers1)
-            if (Element* t = h.get()) t->remove_listener(name_);
-        if (v_ == CycleVariant::ShapeTile) tapped.alpha = 0.25f;
-        cover_tile(root_.placed("correct"), tapped);
-        root_.after(kRightMs, [this] { right_delay_ended(); });
+        flash_correct(
+            root_, tapped, name_, kRightMs,
+            [this, &tapped] {
+                if (v_ == CycleVariant::ShapeTile) tapped.alpha = 0.25f;
+            },
+            [this] { right_delay_ended(); });
     } else {
         if (v_ == CycleVariant::ShapeTile) tapped.alpha = 0.25f;
         flash_incorrect(root_, *matched, [this, tile] {
@@ -103,12 +133,10 @@ void AnswerCycle::clean_up() {
 }
 
 void AnswerCycle::right_delay_ended() {
-    hide_overlay(root_.placed("correct"));
-    root_.number += 1;
-    root_.answered += 1;
+    count_question(root_);
     root_.stage().touch();
     if (root_.number <= root_.maxnumbers) {
-        root_.art().part(root_.placed("LCounter"), "counterText").set_label_text(std::to_string(root_.number));
+        show_number(root_);
         clean_up();
         next_();
     } else {

@@ -49,6 +49,20 @@ Element* match_by_text(const std::vector<Handle>& tiles, const Element& tapped, 
 void cover_tile(Element& overlay, const Element& tile);
 // Hides an overlay at 0,0; its size stays.
 void hide_overlay(Element& overlay);
+// A right answer's feedback: `handler` comes off every tile of `numbers1`, `at_once` runs
+// (if given) and the correct overlay covers `tapped`; after `ms` (a screen delay) it is
+// hidden again and `then` runs.
+void flash_correct(AppRoot& root, Element& tapped, const std::string& handler, std::int64_t ms,
+                   const std::function<void()>& at_once, std::function<void()> then);
+// One question more: `number` grows by one, and `answered` with it where `answers_count`.
+void count_question(AppRoot& root, bool answers_count = true);
+// The counter shows `number`.
+void show_number(AppRoot& root);
+
+// The handler, under its name, on every tile of `numbers1`, and off again.
+void attach(AppRoot& root, const std::string& handler, const std::function<void(Element&)>& fn);
+void detach(AppRoot& root, const std::string& handler);
+
 // A wrong answer's feedback: the incorrect overlay covers `tile` and, after its own
 // 1000 ms screen delay, is hidden again; `when_hidden` then runs (if given).
 void flash_incorrect(AppRoot& root, const Element& tile, std::function<void()> when_hidden = {});

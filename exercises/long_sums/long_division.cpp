@@ -65,7 +65,7 @@ private:
     // Hint, right answer and tiles, then the step's own handler on the tiles.
     void ask(int step, const std::string& hint_af, const std::string& hint_en, long long right, Handler h) {
         hint(r_, hint_af, hint_en);
-        r_.tempnommer5 = deal_tiles(r_, right, TileSet::MinusOnePlusTwo);
+        r_.tempnommer5 = deal_tiles(r_, right, TileLayout::Near);
         attach(r_, handler_[std::size_t(step)], [this, h](Element& tile) { (this->*h)(tile); });
         r_.stage().touch();
     }

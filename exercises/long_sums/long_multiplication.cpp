@@ -69,7 +69,7 @@ private:
     // Message, hint, right answer and tiles, then this step's handler alone on the tiles.
     using Handler = void (LongMultiplication::*)(Element&);
     void ask(int step, const std::string& msg_af, const std::string& msg_en, const std::string& hint_af,
-             const std::string& hint_en, long long right, TileSet set, Handler h) {
+             const std::string& hint_en, long long right, TileLayout set, Handler h) {
         say(r_, msg_af, msg_en);
         hint(r_, hint_af, hint_en);
         deal_tiles(r_, right, set);
@@ -120,7 +120,7 @@ private:
         write(l(3, 1), "?", kActive);
         ask(1, kAskAf, kAskEn, "Wat is " + t(1, 1) + " X " + t(2, 1) + " =??",
             "What is " + t(1, 1) + " X " + t(2, 1) + " =??", value(l(1, 1)) * value(l(2, 1)),
-            TileSet::MinusOnePlusTwo, &LongMultiplication::MaalSomnumberclick);
+            TileLayout::Near, &LongMultiplication::MaalSomnumberclick);
     }
     void MaalSomnumberclick(Element& tile) {
         on_right(tile, 1, {}, [this] { MaalSomCarry(); });
@@ -134,7 +134,7 @@ private:
         write(s(1, 2), "?");
         const std::string h = "Is " + t(1, 1) + " X " + t(2, 1) + " >9";
         ask(2, "Hoeveel dra ons oor na die twee syfer?", "How much do we carry over to the second digit?.", h, h,
-            p1 / 10, TileSet::PlusOneZero, &LongMultiplication::MaalSomCarrynumberclick);
+            p1 / 10, TileLayout::Zero, &LongMultiplication::MaalSomCarrynumberclick);
     }
     void MaalSomCarrynumberclick(Element& tile) {
         on_right(tile, 2, [this] { write(s(1, 2), previous_answer(r_)); }, [this] { MaalSom1(); });
@@ -151,7 +151,7 @@ private:
         s(1, 2).alpha = kActive;
         const std::string terms = text_of(s(1, 2)) + " + " + t(1, 2) + " X " + t(2, 1) + " =??";
         ask(3, kAskAf, kAskEn, "Wat is " + terms, "What is " + terms, value(s(1, 2)) + value(l(1, 2)) * value(l(2, 1)),
-            TileSet::MinusOnePlusTwo, &LongMultiplication::MaalSom1numberclick);
+            TileLayout::Near, &LongMultiplication::MaalSom1numberclick);
     }
     void MaalSom1numberclick(Element& tile) {
         on_right(tile, 3, {}, [this] {
@@ -175,7 +175,7 @@ private:
         write(l(4, 2), "?", kActive);
         ask(4, kAskAf, kAskEn, "Wat is " + t(1, 1) + " X " + t(2, 2) + " =??",
             "What is " + t(1, 1) + " X " + t(2, 2) + " =??", value(l(1, 1)) * value(l(2, 2)),
-            TileSet::MinusOnePlusTwo, &LongMultiplication::MaalSom2numberclick);
+            TileLayout::Near, &LongMultiplication::MaalSom2numberclick);
     }
     void MaalSom2numberclick(Element& tile) {
         on_right(tile, 4, {}, [this] { MaalSom2Carry(); });
@@ -189,7 +189,7 @@ private:
         write(s(1, 2), "?");
         const std::string h = "Is " + t(1, 1) + " X " + t(2, 2) + " >9";
         ask(5, "Hoeveel dra ons oor na die twee syfer?", "How much do we carry over to the second digit?", h, h,
-            p2 / 10, TileSet::PlusOneZero, &LongMultiplication::MaalSom2Carrynumberclick);
+            p2 / 10, TileLayout::Zero, &LongMultiplication::MaalSom2Carrynumberclick);
     }
     void MaalSom2Carrynumberclick(Element& tile) {
         on_right(tile, 5, [this] { write(s(1, 2), previous_answer(r_)); }, [this] { MaalSom3(); });
@@ -207,7 +207,7 @@ private:
         l(4, 1).alpha = l(4, 2).alpha = kActive;
         const std::string terms = text_of(s(1, 2)) + " + " + t(1, 2) + " X " + t(2, 2) + " =??";
         ask(6, kAskAf, kAskEn, "Wat is " + terms, "What is " + terms, value(s(1, 2)) + value(l(1, 2)) * value(l(2, 2)),
-            TileSet::MinusOnePlusTwo, &LongMultiplication::MaalSom3numberclick);
+            TileLayout::Near, &LongMultiplication::MaalSom3numberclick);
     }
     void MaalSom3numberclick(Element& tile) {
         on_right(tile, 6, {}, [this] {
@@ -237,7 +237,7 @@ private:
             terms = text_of(s(3, c)) + " + " + terms;
             right += value(s(3, c));
         }
-        ask(5 + 2 * c, kColumnAf, kAskEn, "Wat is " + terms, "What is " + terms, right, TileSet::MinusOnePlusTwo, h);
+        ask(5 + 2 * c, kColumnAf, kAskEn, "Wat is " + terms, "What is " + terms, right, TileLayout::Near, h);
     }
 
     // Writes column `c`'s digit and asks its carry into the next column.
@@ -249,7 +249,7 @@ private:
         std::string terms = t(3, c) + " + " + t(4, c);
         if (c > 1) terms = text_of(s(3, c)) + " + " + terms;
         const std::string h_text = "Is " + terms + (c == 2 ? " >9??" : " >9");
-        ask(6 + 2 * c, msg_af, msg_en, h_text, h_text, sum / 10, TileSet::PlusOnePlusTwo, h);
+        ask(6 + 2 * c, msg_af, msg_en, h_text, h_text, sum / 10, TileLayout::Rising, h);
     }
     std::function<void()> carry_written(int c) {
         return [this, c] { write(s(3, c + 1), previous_answer(r_)); };

@@ -4,12 +4,11 @@
 #include <stdexcept>
 
 #include "exercises/common/answer_cycle.h"
+#include "exercises/common/step_tiles.h"
 
 namespace tapsums::long_sums {
 
 namespace {
-
-const char* const kTiles[] = {"snumber1", "snumber2", "snumber3"};
 
 long long read_whole(const std::string& s) {
     long long v = 0;
@@ -19,52 +18,14 @@ long long read_whole(const std::string& s) {
 
 }  // namespace
 
-int deal_tiles(AppRoot& r, long long right, TileSet set) {
-    r.santwoord = dec(right);
-    const int k = int(r.rnd().draw(0, 2));
-    long long w1 = right - 1, w2 = right + 2;
-    if (set == TileSet::PlusOneZero) w1 = right + 1, w2 = 0;
-    if (set == TileSet::PlusOnePlusTwo) w1 = right + 1, w2 = right + 2;
-    const long long shown[3][3] = {{right, w1, w2}, {w2, right, w1}, {w2, w1, right}};
-    r.numbers1.clear();
-    for (int t = 0; t < 3; ++t) {
-        Element& tile = r.placed(kTiles[t]);
-        tile.set_label_text(t == k ? std::get<std::string>(r.santwoord) : dec(shown[k][t]));
-        r.numbers1.push_back(tile.handle());
-    }
-    return k;
-}
-
-void attach(AppRoot& r, const std::string& handler, std::function<void(Element&)> fn) {
-    for (auto& h : r.numbers1)
-        if (Element* t = h.get()) t->add_listener(handler, fn);
-}
-
-void detach(AppRoot& r, const std::string& handler) {
-    for (auto& h : r.numbers1)
-        if (Element* t = h.get()) t->remove_listener(handler);
-}
-
 void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts, const std::function<void()>& at_once,
            std::function<void()> then) {
-    int position = -1;
-    Element* matched = match_by_text(r.numbers1, tapped, position);
-    if (!matched) return;
-    if (answer_equals(r.santwoord, matched->label_text())) {
-        detach(r, handler);
-        if (at_once) at_once();
-        cover_tile(r.placed("correct"), tapped);
-        r.after(kRightMs, [&r, counts, then = std::move(then)] {
-            hide_overlay(r.placed("correct"));
-            if (counts) r.number += 1;
-            r.art().part(r.placed("LCounter"), "counterText").set_label_text(std::to_string(r.number));
-            r.stage().touch();
-            then();
-        });
-    } else {
-        flash_incorrect(r, tapped);
-    }
-    r.stage().touch();
+    judge_step(r, tapped, handler, kRightMs, at_once, [&r, counts, then = std::move(then)] {
+        if (counts) count_question(r, false);
+        show_number(r);
+        r.stage().touch();
+        then();
+    });
 }
 
 void say(AppRoot& r, const std::string& af, const std::string& en) {

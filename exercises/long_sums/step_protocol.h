@@ -1,6 +1,5 @@
 // The guided-step protocol that the long multiplication and the long division share: the
-// three answer tiles and their tile sets, the judging of a tap with its overlays and
-// delays, the counter, and reading and writing the work sheet's text cells.
+// counting of a sum on the counter, and reading and writing the work sheet's text cells.
 //
 // A sum lives in its sheet: a step reads the digits it works with back from the cells (an
 // empty cell reads as 0) and the previous step's answer from `santwoord`.
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/common/step_tiles.h"
 #include "shell/app_root.h"
 
 namespace tapsums::long_sums {
@@ -23,27 +23,9 @@ constexpr std::int64_t kPauseMs = 10000;
 // A cell's alpha says its state.
 constexpr float kHidden = 0, kDim = 0.25f, kActive = 1;
 
-// The right answer R and two wrong values.
-enum class TileSet {
-    MinusOnePlusTwo,  // R - 1, R + 2: products, column sums, every division step
-    PlusOneZero,      // R + 1, 0: the carries of the partial products
-    PlusOnePlusTwo,   // R + 1, R + 2: the carries of the column sum
-};
-
-// Sets `santwoord` to R, draws the arrangement k (0, 1 or 2), writes the tile set onto
-// `snumber1`..`snumber3` so that R stands on tile k + 1, and lists the tiles in
-// `numbers1`. Returns k.
-int deal_tiles(AppRoot& r, long long right, TileSet set);
-
-// Attaches the step's handler, under its name, to every tile of `numbers1`.
-void attach(AppRoot& r, const std::string& handler, std::function<void(Element&)> fn);
-void detach(AppRoot& r, const std::string& handler);
-
-// A tap on one of the step's tiles. The tile of `numbers1` that shows the tapped text is
-// right when that text is `santwoord`.
-// Right: `handler` comes off the tiles, `at_once` runs, `correct` covers the tapped tile;
-// 2000 ms later it is hidden, `number` grows by 1 if `counts`, the counter shows `number`
-// and `then` runs. Wrong: `incorrect` covers the tapped tile for 1000 ms.
+// A tap on one of the step's tiles, judged as the guided steps judge it; the correct
+// overlay shows for 2000 ms. Once it is hidden, `number` grows by 1 if `counts` (`answered`
+// stays), the counter shows `number` and `then` runs.
 void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts, const std::function<void()>& at_once,
            std::function<void()> then);
 

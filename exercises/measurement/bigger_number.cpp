@@ -1,6 +1,6 @@
 // Which of two four-digit numbers is more: the question names both in digits, the two
 // wide tiles show them in words, and the tile with the bigger one is right.
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "exercises/measurement/words.h"
 
@@ -8,10 +8,9 @@ namespace tapsums {
 
 namespace {
 
-class BiggerNumber : public Exercise {
+class BiggerNumber : public SingleQuestion {
 public:
-    BiggerNumber(const ScreenRow& row, AppRoot& root)
-        : root_(root), cycle_(root, CycleVariant::Plain, row.instance + "numberclick", [this] { generate(); }) {}
+    BiggerNumber(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -49,10 +48,6 @@ public:
         cycle_.attach();
         r.stage().touch();
     }
-
-private:
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace

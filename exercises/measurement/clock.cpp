@@ -1,7 +1,7 @@
 // Reading the clock: the face shows a time on the quarter hour (one minute hand and one
 // hour hand shown), and three tiles offer it in words with the time a quarter hour later
 // and the time an hour later.
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "exercises/measurement/words.h"
 
@@ -9,10 +9,9 @@ namespace tapsums {
 
 namespace {
 
-class Clock : public Exercise {
+class Clock : public SingleQuestion {
 public:
-    Clock(const ScreenRow& row, AppRoot& root)
-        : root_(root), cycle_(root, CycleVariant::ClockTile, row.instance + "numberclick", [this] { generate(); }) {}
+    Clock(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::ClockTile) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -64,10 +63,6 @@ public:
         cycle_.attach();
         r.stage().touch();
     }
-
-private:
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace

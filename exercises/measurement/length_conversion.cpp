@@ -1,7 +1,7 @@
 // A length in one unit (mm, cm or m) to be written in another. One tile shows the right
 // value in the target unit, the other a value in the same unit 10 or 100 times off. The
 // right tile is tnumber1 when the target is millimetres and tnumber2 otherwise.
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "exercises/measurement/units.h"
 
@@ -19,10 +19,9 @@ constexpr int kWrongDivisor[3][3] = {
     {10, 1, 0},      // from m
 };
 
-class LengthConversion : public Exercise {
+class LengthConversion : public SingleQuestion {
 public:
-    LengthConversion(const ScreenRow& row, AppRoot& root)
-        : root_(root), cycle_(root, CycleVariant::Plain, row.instance + "numberclick", [this] { generate(); }) {}
+    LengthConversion(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -56,10 +55,6 @@ public:
         cycle_.attach();
         r.stage().touch();
     }
-
-private:
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace

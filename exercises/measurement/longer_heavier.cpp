@@ -3,7 +3,7 @@
 // quantities in the base unit, never by the printed numbers.
 #include <span>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "exercises/measurement/units.h"
 
@@ -22,12 +22,10 @@ struct QuantityKind {
 const QuantityKind kLonger{"tnumber1", "tnumber2", kLengthUnits, "Wat is langer?", "What is longer?"};
 const QuantityKind kHeavier{"number1", "number2", kMassUnits, "Wat is swaarder?", "What is heavier?"};
 
-class QuantityComparison : public Exercise {
+class QuantityComparison : public SingleQuestion {
 public:
     QuantityComparison(const ScreenRow& row, AppRoot& root, const QuantityKind& kind)
-        : root_(root), kind_(kind), cycle_(root, CycleVariant::Plain, row.instance + "numberclick", [this] {
-              generate();
-          }) {}
+        : SingleQuestion(root, row, CycleVariant::Plain), kind_(kind) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -55,9 +53,7 @@ public:
     }
 
 private:
-    AppRoot& root_;
     const QuantityKind& kind_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Which relation symbol makes a statement of two whole numbers true: the statement stands
 // on three display boxes ("9", "??", "4"), the symbols ">", "<" and "=" on three tiles.
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "shell/app_root.h"
 
@@ -21,10 +21,9 @@ constexpr const char* kLayouts[][3] = {{">", "<", "="}, {"=", "<", ">"}, {"<", "
 
 constexpr const char* kTiles[] = {"snumber1", "snumber2", "snumber3"};
 
-class RelationSymbol : public Exercise {
+class RelationSymbol : public SingleQuestion {
 public:
-    RelationSymbol(const ScreenRow& row, AppRoot& root)
-        : root_(root), cycle_(root, CycleVariant::Plain, row.instance + "numberclick", [this] { generate(); }) {}
+    RelationSymbol(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -59,10 +58,6 @@ public:
         cycle_.attach();
         r.stage().touch();
     }
-
-private:
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Minutes to hours (answered by a duration in words) or a duration in words to minutes
 // (answered by a number, which the tile's digits match by value). Every text comes from
 // the fixed tables below.
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "shell/app_root.h"
 
@@ -46,10 +46,9 @@ const ToMinutes kToMinutes[] = {
     {90, {"Een en 'n Halwe uur", "One and a half hour"}, "30", "120 "},
 };
 
-class TimeConversion : public Exercise {
+class TimeConversion : public SingleQuestion {
 public:
-    TimeConversion(const ScreenRow& row, AppRoot& root)
-        : root_(root), cycle_(root, CycleVariant::Plain, row.instance + "numberclick", [this] { generate(); }) {}
+    TimeConversion(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -85,10 +84,6 @@ public:
         cycle_.attach();
         r.stage().touch();
     }
-
-private:
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace

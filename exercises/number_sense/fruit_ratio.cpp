@@ -3,7 +3,7 @@
 // each question live in a fresh `holder` on the root, which the answer cycle removes.
 #include <array>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 
 namespace tapsums {
@@ -27,14 +27,12 @@ const std::array<Fruit, 6> kFruit = {{
 
 std::string ratio(int a, int b) { return std::to_string(a) + ":" + std::to_string(b); }
 
-class FruitRatio : public Exercise {
+class FruitRatio : public SingleQuestion {
 public:
     FruitRatio(const ScreenRow& row, AppRoot& root)
-        : root_(root),
-          // The Test instance's handler carries only the exercise's word.
-          cycle_(root, CycleVariant::PictureHolder,
-                 (row.instance == "Verhoudingtot" ? std::string() : row.instance) + "Hoeveelnumberclick",
-                 [this] { generate(); }) {}
+        // The Test instance's handler carries only the exercise's word.
+        : SingleQuestion(root, CycleVariant::PictureHolder,
+                         (row.instance == "Verhoudingtot" ? std::string() : row.instance) + "Hoeveelnumberclick") {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -98,9 +96,6 @@ private:
             r.tempmc = r.holder->add_child(std::move(pic)).handle();
         }
     }
-
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace

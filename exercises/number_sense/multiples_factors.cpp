@@ -1,7 +1,7 @@
 // Multiples and factors: which of three numbers is not a multiple of N, or not a factor of
 // P = a x b. Both give a hint that the help button shows in place of the question.
 #include "exercises/families.h"
-#include "exercises/number_sense/number_sense.h"
+#include "exercises/common/single_question.h"
 
 namespace tapsums {
 
@@ -10,9 +10,9 @@ namespace {
 // A whole number from 2 to 12, the ends half as likely as the numbers between.
 double two_to_twelve(AppRoot& r) { return double(r.rnd().draw(2, 10)); }
 
-class Multiples : public NumberSenseExercise {
+class Multiples : public SingleQuestion {
 public:
-    Multiples(AppRoot& root, const ScreenRow& row) : NumberSenseExercise(root, row, CycleVariant::Plain) {}
+    Multiples(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -41,9 +41,9 @@ public:
     }
 };
 
-class Factors : public NumberSenseExercise {
+class Factors : public SingleQuestion {
 public:
-    Factors(AppRoot& root, const ScreenRow& row) : NumberSenseExercise(root, row, CycleVariant::Plain) {}
+    Factors(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;

@@ -1,16 +1,15 @@
 // Number patterns: four terms of a sequence (up or down in 25s, a constant step, or a step
 // that grows by one) and three tiles for the term that comes next.
 #include "exercises/families.h"
-#include "exercises/number_sense/number_sense.h"
+#include "exercises/common/single_question.h"
 
 namespace tapsums {
 
 namespace {
 
-class NumberPatterns : public NumberSenseExercise {
+class NumberPatterns : public SingleQuestion {
 public:
-    NumberPatterns(AppRoot& root, const ScreenRow& row)
-        : NumberSenseExercise(root, row, CycleVariant::NumberAnswer) {}
+    NumberPatterns(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
 
     void generate() override {
         AppRoot& r = root_;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "exercises/families.h"
-#include "exercises/number_sense/number_sense.h"
+#include "exercises/common/single_question.h"
 
 namespace tapsums {
 
@@ -14,9 +14,9 @@ namespace {
 // bar, two lines of text about the panel's middle.
 constexpr float kFieldX = 50, kFieldY = 84, kFieldW = 400, kFieldH = 56;
 
-class PlaceValue : public NumberSenseExercise {
+class PlaceValue : public SingleQuestion {
 public:
-    PlaceValue(AppRoot& root, const ScreenRow& row) : NumberSenseExercise(root, row, CycleVariant::QuestionField) {}
+    PlaceValue(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::QuestionField) {}
 
     void generate() override {
         AppRoot& r = root_;

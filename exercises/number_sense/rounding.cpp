@@ -1,16 +1,16 @@
 // Rounding: a number from 2000 to 2000 + maxinteger rounded off to the closest 10, 100 or
 // 1000; one tile shows the rounded number, the other one unit above it.
 #include "exercises/families.h"
-#include "exercises/number_sense/number_sense.h"
+#include "exercises/common/single_question.h"
 #include "stage/random.h"
 
 namespace tapsums {
 
 namespace {
 
-class Rounding : public NumberSenseExercise {
+class Rounding : public SingleQuestion {
 public:
-    Rounding(AppRoot& root, const ScreenRow& row) : NumberSenseExercise(root, row, CycleVariant::NumberAnswer) {}
+    Rounding(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
 
     void generate() override {
         AppRoot& r = root_;

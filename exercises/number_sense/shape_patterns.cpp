@@ -4,7 +4,7 @@
 // pictures of a question live in a fresh `holder` on the root, which the answer cycle removes.
 #include <array>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 
 namespace tapsums {
@@ -14,10 +14,9 @@ namespace {
 const std::array<const char*, 6> kShapes = {"Square", "Triangle", "Rectangle1", "Heart", "Circle", "Diamond"};
 const char* const kChoiceTile = "ShapeChoice";  // the tile each choice stands on
 
-class ShapePatterns : public Exercise {
+class ShapePatterns : public SingleQuestion {
 public:
-    ShapePatterns(const ScreenRow& row, AppRoot& root)
-        : root_(root), cycle_(root, CycleVariant::ShapeTile, row.instance + "numberclick", [this] { generate(); }) {}
+    ShapePatterns(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::ShapeTile) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -90,9 +89,6 @@ private:
         root_.colorTrans.colour = root_.colorshapes[std::size_t(colour_index)];
         root_.colorTrans.apply(pic);
     }
-
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace

@@ -1,15 +1,15 @@
 // Step patterns: four consecutive multiples of a step (5, 10, 25, 50 or 2..12) and three
 // tiles for the next one; the wrong tiles lie 25 below and above it, whatever the step.
 #include "exercises/families.h"
-#include "exercises/number_sense/number_sense.h"
+#include "exercises/common/single_question.h"
 
 namespace tapsums {
 
 namespace {
 
-class StepPatterns : public NumberSenseExercise {
+class StepPatterns : public SingleQuestion {
 public:
-    StepPatterns(AppRoot& root, const ScreenRow& row) : NumberSenseExercise(root, row, CycleVariant::NumberAnswer) {}
+    StepPatterns(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
 
     void generate() override {
         AppRoot& r = root_;

@@ -2,7 +2,7 @@
 // four days, answered on near-answer tiles.
 #include <stdexcept>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "exercises/word_problems/word_problems.h"
 
@@ -97,10 +97,9 @@ std::string hint_of(int taal, int story, int span, const std::string (&v)[4]) {
     return h + sum;
 }
 
-class DailyTotals : public Exercise {
+class DailyTotals : public SingleQuestion {
 public:
-    DailyTotals(AppRoot& root, const std::string& instance)
-        : root_(root), cycle_(root, CycleVariant::Plain, instance + "numberclick", [this] { generate(); }) {}
+    DailyTotals(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -131,10 +130,6 @@ public:
         cycle_.attach();
         r.stage().touch();
     }
-
-private:
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace
@@ -146,7 +141,7 @@ std::vector<BuiltType> daily_totals_builds() {
 }
 
 std::unique_ptr<Exercise> make_daily_totals(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<DailyTotals>(root, row.instance);
+    return std::make_unique<DailyTotals>(root, row);
 }
 
 }  // namespace tapsums

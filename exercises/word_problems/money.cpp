@@ -1,5 +1,5 @@
 // Money problems: the change from R20 for two items, or the profit on items sold.
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "exercises/word_problems/word_problems.h"
 
@@ -7,10 +7,9 @@ namespace tapsums {
 
 namespace {
 
-class Money : public Exercise {
+class Money : public SingleQuestion {
 public:
-    Money(AppRoot& root, const std::string& instance)
-        : root_(root), cycle_(root, CycleVariant::Plain, instance + "numberclick", [this] { generate(); }) {}
+    Money(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -41,14 +40,14 @@ public:
                                          " en betaal met ' n R20. Hoeveel kleingeld kry hy?"
                                    : "Karabo buys an item for R " + lo + " and he buys another item for R " + hi +
                                          " and He pays with a R20. How much change does he get?";
-            hint = std::string(pick(r.taal, " Wat is  20 - ", " What is  20 - ")) + lo + " - " + hi + "=??";
+            hint = std::string(pick(" Wat is  20 - ", " What is  20 - ")) + lo + " - " + hi + "=??";
             answer = 20 - lower - higher;
         } else {
             question = r.taal == 0 ? "Lindiwe koop 'n item vir R " + lo + " en verkoop dieselfde item vir R " + hi +
                                          ". Hoeveel wins maak sy as sy " + n + " items verkoop?"
                                    : "Lindiwe buys an item for R " + lo + " and she sells the same item for R " + hi +
                                          ". How much profit does she make if she sells " + n + " items?";
-            hint = std::string(pick(r.taal, " Wat is  ", " What is  ")) + n + "x(" + hi + " - " + lo + ")=??";
+            hint = std::string(pick(" Wat is  ", " What is  ")) + n + "x(" + hi + " - " + lo + ")=??";
             answer = (higher - lower) * count;
         }
         r.placed("boodskap").set_label_text(question);
@@ -65,16 +64,12 @@ public:
         cycle_.attach();
         r.stage().touch();
     }
-
-private:
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace
 
 std::unique_ptr<Exercise> make_money(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<Money>(root, row.instance);
+    return std::make_unique<Money>(root, row);
 }
 
 }  // namespace tapsums

@@ -2,7 +2,7 @@
 // the near-answer tiles they share with the daily totals.
 #include <cmath>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "exercises/word_problems/word_problems.h"
 
@@ -32,10 +32,9 @@ void NearAnswerChoices(AppRoot& r) {
 
 namespace {
 
-class MultiplicationWords : public Exercise {
+class MultiplicationWords : public SingleQuestion {
 public:
-    MultiplicationWords(AppRoot& root, const std::string& instance)
-        : root_(root), cycle_(root, CycleVariant::Plain, instance + "numberclick", [this] { generate(); }) {}
+    MultiplicationWords(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -75,22 +74,18 @@ public:
         }
         r.vraagsin = question;
         r.placed("boodskap").set_label_text(question);
-        r.leidraadstring = first_line + "\n" + pick(r.taal, "Dus ", "Thus ") + x + " X " + n + " = ??";
+        r.leidraadstring = first_line + "\n" + pick("Dus ", "Thus ") + x + " X " + n + " = ??";
         r.santwoord = std::to_string(amount * count);
         NearAnswerChoices(r);
         cycle_.attach();
         r.stage().touch();
     }
-
-private:
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace
 
 std::unique_ptr<Exercise> make_multiplication_words(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<MultiplicationWords>(root, row.instance);
+    return std::make_unique<MultiplicationWords>(root, row);
 }
 
 }  // namespace tapsums

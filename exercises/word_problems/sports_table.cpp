@@ -2,7 +2,7 @@
 // answered on one of two tiles.
 #include <stdexcept>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "exercises/word_problems/word_problems.h"
 
@@ -10,10 +10,9 @@ namespace tapsums {
 
 namespace {
 
-class SportsTable : public Exercise {
+class SportsTable : public SingleQuestion {
 public:
-    SportsTable(AppRoot& root, const std::string& instance)
-        : root_(root), cycle_(root, CycleVariant::Plain, instance + "numberclick", [this] { generate(); }) {}
+    SportsTable(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -28,11 +27,11 @@ public:
                 rows[row]->push_back(e.handle());
             }
         }
-        const std::string names[3] = {"Rugby", pick(r.taal, "Krieket", "Cricket"), pick(r.taal, "Netbal", "Netball")};
+        const std::string names[3] = {"Rugby", pick("Krieket", "Cricket"), pick("Netbal", "Netball")};
         for (int row = 0; row < 3; ++row) (*rows[row])[0]->set_label_text(names[row]);
         part("Yas").set_label_text("Sport");
         part("Xas").set_label_text(
-            pick(r.taal, "Hoeveelheid kinders wat deel neem aan sport.", "Amount of children enrolled in sport."));
+            pick("Hoeveelheid kinders wat deel neem aan sport.", "Amount of children enrolled in sport."));
 
         int counts[3];
         do {
@@ -74,7 +73,7 @@ public:
                 r.tempnommer1 = s;
                 r.tempnommer5 = o;
                 r.tempstring1 = names[s];
-                question = std::string(pick(r.taal, "Hoeveel kinders speel ", "How many children play ")) + names[s] + "?";
+                question = std::string(pick("Hoeveel kinders speel ", "How many children play ")) + names[s] + "?";
                 r.santwoord = double(counts[s]);
                 right = std::to_string(counts[s]);
                 wrong = std::to_string(counts[o]);
@@ -101,20 +100,20 @@ public:
                 int y = 0, z = 0;
                 other_two(x, y, z);
                 const int total = counts[0] + counts[1] + counts[2];
-                question = pick(r.taal, "Hoeveel kinders neem deel aan sport ? ", "How many children are involved in sport ? ");
+                question = pick("Hoeveel kinders neem deel aan sport ? ", "How many children are involved in sport ? ");
                 r.santwoord = double(total);
                 right = std::to_string(total);
                 wrong = std::to_string(total - counts[x]);
                 break;
             }
             case 3:  // the most
-                question = pick(r.taal, "Aan watter sport neem kinders die meeste deel ? ", "Which sport has the most children ? ");
+                question = pick("Aan watter sport neem kinders die meeste deel ? ", "Which sport has the most children ? ");
                 r.santwoord = names[most];
                 right = names[most];
                 wrong = names[least];
                 break;
             default:  // the least
-                question = pick(r.taal, "Aan watter sport neem kinders die minste deel ? ", "Which sport has the least children ? ");
+                question = pick("Aan watter sport neem kinders die minste deel ? ", "Which sport has the least children ? ");
                 r.santwoord = names[least];
                 right = names[least];
                 wrong = names[most];
@@ -130,10 +129,6 @@ public:
         cycle_.attach();
         r.stage().touch();
     }
-
-private:
-    AppRoot& root_;
-    AnswerCycle cycle_;
 };
 
 }  // namespace
@@ -146,7 +141,7 @@ std::vector<BuiltType> sports_table_builds() {
 }
 
 std::unique_ptr<Exercise> make_sports_table(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<SportsTable>(root, row.instance);
+    return std::make_unique<SportsTable>(root, row);
 }
 
 }  // namespace tapsums

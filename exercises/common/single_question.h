@@ -1,5 +1,5 @@
-// What the number-sense exercises share: an instance bound to its screen's names and to
-// one answer-cycle variant, and small helpers for writing tiles and texts.
+// What the single-question exercises share: an instance bound to its screen's handler name
+// and to one answer-cycle variant, and small helpers for writing tiles and texts.
 #pragma once
 
 #include <initializer_list>
@@ -10,12 +10,15 @@
 
 namespace tapsums {
 
-class NumberSenseExercise : public Exercise {
+class SingleQuestion : public Exercise {
 protected:
     // The answer handler is the instance name with "numberclick"; it asks the next
     // question with this instance's own generator.
-    NumberSenseExercise(AppRoot& root, const ScreenRow& row, CycleVariant v)
-        : root_(root), cycle_(root, v, row.instance + "numberclick", [this] { generate(); }) {}
+    SingleQuestion(AppRoot& root, const ScreenRow& row, CycleVariant v)
+        : SingleQuestion(root, v, row.instance + "numberclick") {}
+    // An instance whose handler bears another name.
+    SingleQuestion(AppRoot& root, CycleVariant v, std::string handler_name)
+        : root_(root), cycle_(root, v, std::move(handler_name), [this] { generate(); }) {}
 
     const char* pick(const char* af, const char* en) const { return tapsums::pick(root_.taal, af, en); }
     // A whole number as its plain decimal digits (a minus sign where negative).
