@@ -257,7 +257,6 @@ void AppRoot::exercise_setup(const ScreenRow& row) {
             tx.set_scroll_content(art_.build_symbol(kSheets[mult ? 0 : 1], mult ? "level1" : "level2"));
             (mult ? level1 : level2) = tx.scroll->content->handle();
             tx.scroll->scroll_y = 0;
-            ++tx.scroll->refreshes;
             break;
         }
         case Extra::ClockHands: {

@@ -87,8 +87,7 @@ private:
 struct ScrollPane {
     std::unique_ptr<Element> content;
     float scroll_y = 0;
-    bool drag_enabled = true;
-    int refreshes = 0;  // counts refresh() calls (the pane re-measures its content)
+    bool drag_enabled = true;  // a drag measures the content afresh, so a new content needs no refresh
 };
 
 class Element {

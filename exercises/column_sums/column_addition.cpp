@@ -24,7 +24,7 @@ const ColumnSteps::Text kInstruction[ColumnSteps::kSteps] = {
 class ColumnAddition : public ColumnSteps {
 public:
     ColumnAddition(const ScreenRow& row, AppRoot& root)
-        : ColumnSteps(root, row.instance, row.instance == "OptelSom" ? "RemoveEvents" : "OptelRemoveEvents", 1000) {}
+        : ColumnSteps(root, row.instance, 1000) {}
 
 private:
     void draw_sum() override {

@@ -13,9 +13,8 @@ const char* const kStepSuffix[ColumnSteps::kSteps] = {"", "Carry", "1", "1Carry"
 
 }  // namespace
 
-ColumnSteps::ColumnSteps(AppRoot& root, const std::string& instance, std::string detach_name,
-                         std::int64_t feedback_ms)
-    : root_(root), detach_name_(std::move(detach_name)), restart_name_(instance + "Begin"), feedback_ms_(feedback_ms) {
+ColumnSteps::ColumnSteps(AppRoot& root, const std::string& instance, std::int64_t feedback_ms)
+    : root_(root), restart_name_(instance + "Begin"), feedback_ms_(feedback_ms) {
     for (int s = 0; s < kSteps; ++s) names_[std::size_t(s)] = instance + kStepSuffix[s];
 }
 

@@ -37,14 +37,13 @@ public:
 
     // `instance` is the first step's name (e.g. "OptelSomOptel"); the other steps add
     // "Carry", "1", "1Carry", "2", "2Carry", "3", their handlers "numberclick".
-    ColumnSteps(AppRoot& root, const std::string& instance, std::string detach_name, std::int64_t feedback_ms);
+    ColumnSteps(AppRoot& root, const std::string& instance, std::int64_t feedback_ms);
 
     // The first step: draws a new sum, resets the board and asks the units column.
     void generate() override { step(0); }
 
     const std::string& step_name(int s) const { return names_[std::size_t(s)]; }
     std::string handler_name(int s) const { return step_name(s) + "numberclick"; }
-    const std::string& detach_name() const { return detach_name_; }
     const std::string& restart_name() const { return restart_name_; }
 
     // The layout of a step: non-Carry steps Near, the first Carry step Zero, the others Rising.
@@ -90,7 +89,7 @@ private:
     void restart();
 
     std::array<std::string, kSteps> names_;
-    std::string detach_name_, restart_name_;
+    std::string restart_name_;
     std::int64_t feedback_ms_;
 };
 

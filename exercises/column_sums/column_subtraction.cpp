@@ -23,8 +23,7 @@ const ColumnSteps::Text kInstruction[ColumnSteps::kSteps] = {
 class ColumnSubtraction : public ColumnSteps {
 public:
     ColumnSubtraction(const ScreenRow& row, AppRoot& root)
-        : ColumnSteps(root, row.instance, row.instance == "MinusSom" ? "MinusRemoveEvents" : "MinusSomRemoveEvents",
-                      2000) {}
+        : ColumnSteps(root, row.instance, 2000) {}
 
 private:
     void draw_sum() override {

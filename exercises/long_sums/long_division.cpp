@@ -84,7 +84,6 @@ private:
         made->y = float(r_.tweeny1);
         r_.art().part(*made, kTweenText).set_label_text(text_of(source));
         Element& moving = r_.level2.get()->add_child(std::move(made));
-        if (auto* tx = r_.find_placed("tx"); tx && tx->scroll) ++tx->scroll->refreshes;
         Handle digit = moving.handle(), from = source.handle(), to = target.handle();
         Tween::start(r_.sched(), digit, TweenProperty::Y, r_.tweeny1, r_.tweeny2, kDropMs, ease_out_quint,
                      [this, digit, from, to] {

@@ -361,7 +361,6 @@ struct NamesCase {
     const char* screen;
     const char* instance;
     std::vector<std::string> handlers;
-    const char* detach;
     const char* restart;
 };
 
@@ -374,7 +373,6 @@ TEST_P(ChainNames, EachStepAttachesItsOwnHandlerOnly) {
     Harness h;
     auto* chain = dynamic_cast<ColumnSteps*>(h.root().exercise(c.instance));
     ASSERT_NE(chain, nullptr);
-    EXPECT_EQ(chain->detach_name(), c.detach);
     EXPECT_EQ(chain->restart_name(), c.restart);
     h.enter(c.screen);
     const std::int64_t feedback = std::string(c.instance).rfind("Optel", 0) == 0 ? 1000 : 2000;
@@ -393,22 +391,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {"OptelSomnumberclick", "OptelSomCarrynumberclick", "OptelSom1numberclick",
                    "OptelSom1Carrynumberclick", "OptelSom2numberclick", "OptelSom2Carrynumberclick",
                    "OptelSom3numberclick"},
-                  "RemoveEvents", "OptelSomBegin"},
+                  "OptelSomBegin"},
         NamesCase{"Optel1", "OptelSomOptel",
                   {"OptelSomOptelnumberclick", "OptelSomOptelCarrynumberclick", "OptelSomOptel1numberclick",
                    "OptelSomOptel1Carrynumberclick", "OptelSomOptel2numberclick", "OptelSomOptel2Carrynumberclick",
                    "OptelSomOptel3numberclick"},
-                  "OptelRemoveEvents", "OptelSomOptelBegin"},
+                  "OptelSomOptelBegin"},
         NamesCase{"Vraag14", "MinusSom",
                   {"MinusSomnumberclick", "MinusSomCarrynumberclick", "MinusSom1numberclick",
                    "MinusSom1Carrynumberclick", "MinusSom2numberclick", "MinusSom2Carrynumberclick",
                    "MinusSom3numberclick"},
-                  "MinusRemoveEvents", "MinusSomBegin"},
+                  "MinusSomBegin"},
         NamesCase{"Optel2", "MinusSomOptel",
                   {"MinusSomOptelnumberclick", "MinusSomOptelCarrynumberclick", "MinusSomOptel1numberclick",
                    "MinusSomOptel1Carrynumberclick", "MinusSomOptel2numberclick", "MinusSomOptel2Carrynumberclick",
                    "MinusSomOptel3numberclick"},
-                  "MinusSomRemoveEvents", "MinusSomOptelBegin"}));
+                  "MinusSomOptelBegin"}));
 
 // ---- counting, the pause and the end ------------------------------------------------------
 

@@ -211,13 +211,11 @@ TEST(LongDivision, TheBroughtDownDigitFollowsTheEasingAndLandsInItsCell) {
         enter_division(p, "Vraag16", 345, 7);
         for (int s = 1; s < d.steps_before; ++s) p.answer_right();
         p.wait(2000);  // an earlier digit has landed
-        const int refreshes = p.el("tx").scroll->refreshes;
         p.answer_right();
         Element& sheet = p.sheet();
         Element& moving = *sheet.children().back();
         ASSERT_EQ(moving.type, "TweenDigit");
         EXPECT_EQ(moving.child("L12")->text->text, d.digit);
-        EXPECT_EQ(p.el("tx").scroll->refreshes, refreshes + 1);
         const float x = p.cell(d.source).x, from = p.cell(d.source).y, to = p.cell(d.target).y;
         EXPECT_EQ(p.at(d.target), d.digit) << "the target takes the digit at once";
         EXPECT_EQ(p.alpha(d.target), 0) << "but stays hidden while it moves";
