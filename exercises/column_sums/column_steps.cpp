@@ -117,7 +117,6 @@ void ColumnSteps::step(int s) {
                       root_.placed("snumber3").handle()};
     detach();
     attach(s);
-    root_.stage().touch();
 }
 
 void ColumnSteps::lay_tiles(TileLayout layout) {
@@ -155,7 +154,6 @@ void ColumnSteps::on_tap(int s, Element& tapped) {
     } else {
         flash_incorrect(root_, *matched);
     }
-    root_.stage().touch();
 }
 
 void ColumnSteps::feedback_ended(int s) {
@@ -166,7 +164,6 @@ void ColumnSteps::feedback_ended(int s) {
         root_.answered += 1;
     }
     root_.art().part(root_.placed("LCounter"), "counterText").set_label_text(std::to_string(root_.number));
-    root_.stage().touch();
     if (!last) {
         step(s + 1);
     } else if (root_.number <= root_.maxnumbers) {

@@ -26,7 +26,6 @@ void flash_incorrect(AppRoot& root, const Element& tile, std::function<void()> w
     root.after(AnswerCycle::kWrongMs, [&root, when_hidden = std::move(when_hidden)] {
         hide_overlay(root.placed("incorrect"));
         if (when_hidden) when_hidden();
-        root.stage().touch();
     });
 }
 
@@ -90,7 +89,6 @@ void AnswerCycle::on_tap(Element& tapped) {
             if (v_ == CycleVariant::QuestionField) root_.stage().set_focus(root_.pagetext.get());
         });
     }
-    root_.stage().touch();
 }
 
 void AnswerCycle::clean_up() {
@@ -106,7 +104,6 @@ void AnswerCycle::right_delay_ended() {
     hide_overlay(root_.placed("correct"));
     root_.number += 1;
     root_.answered += 1;
-    root_.stage().touch();
     if (root_.number <= root_.maxnumbers) {
         root_.art().part(root_.placed("LCounter"), "counterText").set_label_text(std::to_string(root_.number));
         clean_up();
@@ -125,11 +122,9 @@ void rest_tiles(AppRoot& root, std::int64_t ms, std::function<void()> then) {
             own.emplace_back(h, t->look);
             t->look = resting;
         }
-    root.stage().touch();
     root.after(ms, [&root, own = std::move(own), then = std::move(then)] {
         for (auto& [h, look] : own)
             if (Element* t = h.get()) t->look = look;
-        root.stage().touch();
         then();
     });
 }

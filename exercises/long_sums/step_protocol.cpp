@@ -58,13 +58,11 @@ void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts,
             hide_overlay(r.placed("correct"));
             if (counts) r.number += 1;
             r.art().part(r.placed("LCounter"), "counterText").set_label_text(std::to_string(r.number));
-            r.stage().touch();
             then();
         });
     } else {
         flash_incorrect(r, tapped);
     }
-    r.stage().touch();
 }
 
 void say(AppRoot& r, const std::string& af, const std::string& en) {

@@ -79,7 +79,6 @@ public:
         r.santwoord = std::to_string(amount * count);
         NearAnswerChoices(r);
         cycle_.attach();
-        r.stage().touch();
     }
 
 private:
