@@ -19,7 +19,6 @@
 #include "platform/linux/linux_network.h"
 #include "platform/linux/netlink_watcher.h"
 #include "platform/local_ads.h"
-#include "platform/pointer_router.h"
 #include "platform/sdl/desktop_control.h"
 #include "platform/sdl/install_paths.h"
 #include "platform/sdl/pictures.h"
@@ -28,6 +27,7 @@
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/stderr_trace.h"
 #include "platform/sdl/video.h"
+#include "shell/ad_placeholders.h"
 #include "shell/app_root.h"
 #include "stage/frame_pacer.h"
 
@@ -67,7 +67,7 @@ struct Running {
     sdl::DesktopControl control;
     Stage stage;
     AppRoot root;
-    PointerRouter router;
+    AdPlaceholders placeholders;
     sdl::PointerInput pointer;
 };
 
@@ -87,8 +87,8 @@ Running::Running(Art& art, std::uint64_t seed, sdl::StderrTrace& t)
       control(trace),
       root(art, stage, Services{sched, rnd, control, network, ads, trace},
            AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID}, make_exercise),
-      router(stage, ads),
-      pointer(router, trace) {
+      placeholders(stage, art, ads),
+      pointer(stage, trace) {
     if (!window) throw Fatal(ExitCode::MachineLacks, std::string("cannot open a window: ") + SDL_GetError());
     if (!renderer) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a renderer: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(renderer.get(), int(kStageWidth), int(kStageHeight));
@@ -128,7 +128,7 @@ private:
     FramePacer pacer_{1};
     bool running_ = true;
     bool window_changed_ = true;
-    std::uint64_t drawn_version_ = 0, drawn_ads_ = 0, drawn_look_ = 0, look_ = 0;
+    std::uint64_t drawn_look_ = 0, look_ = 0;
     std::uint64_t frames_ = 0;
 };
 
@@ -194,25 +194,22 @@ void DesktopApp::handle(const SDL_Event& e) {
     }
 }
 
-// While something moves, frames are drawn at the pacer's deadlines, and at once for a
-// change that code announced; otherwise only when what is shown changed.
+// While something moves, frames are drawn at the pacer's deadlines (a change between two
+// shows in the next); otherwise only when what is shown changed.
 bool DesktopApp::frame_due(bool moving, std::int64_t begun) {
-    Running& r = *run_;
     const bool paced = moving && pacer_.wait(begun) == 0;
-    const bool due = window_changed_ || paced || r.stage.version() != drawn_version_ || r.ads.version() != drawn_ads_;
-    look_ = due || !moving ? sdl::drawn_state(r.stage) : drawn_look_;
-    return due || look_ != drawn_look_;
+    if (moving && !paced && !window_changed_) return false;
+    look_ = sdl::drawn_state(run_->stage);
+    return window_changed_ || paced || look_ != drawn_look_;
 }
 
 void DesktopApp::draw(bool moving, std::int64_t begun) {
     Running& r = *run_;
-    r.painter->draw(r.stage, r.ads);
+    r.painter->draw(r.stage);
     SDL_RenderPresent(r.renderer.get());
     ++frames_;
     trace_.line("frame " + std::to_string(frames_) + " presented");
     window_changed_ = false;
-    drawn_version_ = r.stage.version();
-    drawn_ads_ = r.ads.version();
     drawn_look_ = look_;
     if (moving) pacer_.drew(begun);
 }

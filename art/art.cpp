@@ -739,6 +739,12 @@ Look Art::look(const std::string& name) const {
     return out;
 }
 
+Colour Art::look_fill(const std::string& name) const {
+    const Look l = look(name);
+    if (!l.fill) throw ArtError("assets/looks.json: look '" + name + "' has no fill");
+    return *l.fill;
+}
+
 std::unique_ptr<Element> Art::build_symbol(const std::string& type, const std::string& name) const {
     if (!symbols_.contains(type)) throw ArtError("assets/symbols.json: unknown type " + in_quotes(type));
     return build(json{{"type", type}, {"name", name}}, symbol_files_.at(type) + ": type " + in_quotes(type), 0);

@@ -75,8 +75,15 @@ public:
 
     bool has_screen(const std::string& label) const { return screens_.count(label) != 0; }
     bool has_symbol(const std::string& type) const { return symbols_.contains(type); }
+    // The file that defines a type, as shown in error lines.
+    std::string symbol_file(const std::string& type) const {
+        auto it = symbol_files_.find(type);
+        return it == symbol_files_.end() ? "assets/symbols.json" : it->second;
+    }
     // A named box look of assets/looks.json; an unknown name is a fault (ArtError).
     Look look(const std::string& name) const;
+    // The fill of a named look; a look without one is a fault too.
+    Colour look_fill(const std::string& name) const;
     std::vector<std::string> screen_labels() const;
     // The layout file a screen is built from, as shown in error lines ("assets/screens/x.json").
     std::string layout_file(const std::string& label) const;

@@ -16,13 +16,13 @@ void LocalAds::show_banner_bottom_centre() {
     record_("banner show");
     if (!serving()) return;
     banner_ = true;
-    ++version_;
+    changed();
 }
 
 void LocalAds::remove_banner() {
     record_("banner remove");
     banner_ = false;
-    ++version_;
+    changed();
 }
 
 void LocalAds::load_fullscreen(const std::string& unit_id, bool show_when_loaded) {
@@ -30,17 +30,17 @@ void LocalAds::load_fullscreen(const std::string& unit_id, bool show_when_loaded
     if (!serving()) return;
     if (fullscreen_ == Fullscreen::Loading) sched_.cancel(load_timer_);
     fullscreen_ = Fullscreen::Loading;
-    ++version_;
+    changed();
     load_timer_ = sched_.after_global(kLoadMs, [this, show_when_loaded] {
         fullscreen_ = show_when_loaded ? Fullscreen::Shown : Fullscreen::None;
-        ++version_;
+        changed();
     });
 }
 
 void LocalAds::dismiss_fullscreen() {
     if (fullscreen_ != Fullscreen::Shown) return;
     fullscreen_ = Fullscreen::None;
-    ++version_;
+    changed();
 }
 
 }  // namespace tapsums

@@ -1,8 +1,8 @@
 // A local stand-in for the mobile advertising library, used on the desktop and by the
 // automation driver: it keeps the banner and full-screen state that a real service would
 // show, records every request, and "loads" a full-screen advertisement in a fixed time on
-// the scheduler's clock. The renderer draws its placeholders; a tap on the shown
-// full-screen placeholder dismisses it.
+// the scheduler's clock. What it shows is announced to a change listener, which shows
+// the placeholders (see shell/ad_placeholders.h).
 //
 // Like a service that was never started, it records the requests it cannot serve and
 // shows nothing for them: no banner and no full-screen advertisement appears until it has
@@ -40,8 +40,8 @@ public:
     bool started() const { return started_; }
     // Started and marked child-directed: only then are advertisements shown.
     bool serving() const { return started_ && child_directed_; }
-    // Changes that need a redraw.
-    std::uint64_t version() const { return version_; }
+    // Called after each change of the banner or the full-screen state.
+    void set_change_listener(std::function<void()> fn) { changed_ = std::move(fn); }
 
 private:
     Scheduler& sched_;
@@ -52,7 +52,10 @@ private:
     bool banner_ = false;
     Fullscreen fullscreen_ = Fullscreen::None;
     TimerId load_timer_ = 0;
-    std::uint64_t version_ = 0;
+    std::function<void()> changed_;
+    void changed() {
+        if (changed_) changed_();
+    }
 };
 
 }  // namespace tapsums

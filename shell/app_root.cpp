@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "shell/ad_placeholders.h"
+
 namespace tapsums {
 
 namespace {
@@ -18,6 +20,20 @@ constexpr const char* kCounterText = "counterText";
 constexpr const char* kCounterOut = "counterOut";
 constexpr const char* kClock = "Klok";
 constexpr int kLongHands[] = {0, 3, 6, 9};
+// The colours of the shapes in the shape patterns, in order: the fills of its children.
+constexpr const char* kShapeColours = "ShapeColours";
+constexpr std::size_t kShapeColourCount = 7;
+
+std::vector<Colour> shape_colours(const Art& art) {
+    const auto palette = art.build_symbol(kShapeColours, kShapeColours);
+    std::vector<Colour> out;
+    for (const auto& c : palette->children())
+        if (c->look.fill) out.push_back(*c->look.fill);
+    if (out.size() != kShapeColourCount || out.size() != palette->children().size())
+        throw ArtError(art.symbol_file(kShapeColours) + ": type '" + kShapeColours + "' must hold exactly " +
+                       std::to_string(kShapeColourCount) + " children with a fill, one per shape colour");
+    return out;
+}
 
 struct MenuEntry {
     Section section;
@@ -81,7 +97,7 @@ std::string shortest_decimal(double v) {
 }
 
 AppRoot::AppRoot(const Art& art, Stage& stage, Services services, AdSettings ads, ExerciseFactory factory)
-    : art_(art), stage_(stage), sv_(services), ad_ids_(std::move(ads)) {
+    : art_(art), stage_(stage), sv_(services), ad_ids_(std::move(ads)), shape_colours_(shape_colours(art)) {
     // One instance per exercise screen; the shell calls it from the screen's set-up.
     for (auto& row : screen_rows())
         if (factory)
@@ -112,7 +128,6 @@ void AppRoot::enter_screen(const std::string& label) {
     } else {
         throw std::logic_error("no set-up for screen " + label);
     }
-    stage_.touch();
 }
 
 Element* AppRoot::find_placed(const std::string& name) { return stage_.screen_layer().find(name); }
@@ -165,9 +180,7 @@ void AppRoot::startup() {
     sanumber.clear();
     carry.clear();
     temptext1.clear();
-    colorshapes.clear();
-    for (std::uint32_t c : {0xFF0000u, 0xFF9900u, 0xFFFF00u, 0x00FF00u, 0x0000FFu, 0x990000u, 0x3300FFu})
-        colorshapes.push_back(Colour::rgb(c));
+    colorshapes = shape_colours_;
     colorTrans = ColourTransform{};
     unshown_.push_back(std::make_unique<Element>("pnumber3", "picture"));
     pnumber3 = unshown_.back()->handle();
@@ -312,7 +325,6 @@ void AppRoot::register_help(const ScreenRow& row) {
             case HelpKind::MessageLine: placed("langboodskap").set_label_text(leidraadstring); break;
             case HelpKind::None: break;
         }
-        stage_.touch();
     });
 }
 
@@ -350,7 +362,10 @@ std::vector<BuiltType> AppRoot::built_types() {
             {kSheets[0], {}, {}},
             {kSheets[1], {}, {}},
             {kCounter, {}, {kCounterText, kCounterOut}},
-            klok};
+            klok,
+            {kShapeColours, {}, {}},
+            {AdPlaceholders::kBanner, {}, {}},
+            {AdPlaceholders::kFullscreen, {}, {}}};
 }
 
 PlacedNames AppRoot::placed_names() {
@@ -391,7 +406,6 @@ void AppRoot::onNetworkChange() {
     } else {
         show_panel();
     }
-    stage_.touch();
 }
 
 }  // namespace tapsums

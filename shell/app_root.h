@@ -158,6 +158,7 @@ private:
     Stage& stage_;
     Services sv_;
     AdSettings ad_ids_;
+    std::vector<Colour> shape_colours_;  // the art's, read and checked when the app is made
     std::map<std::string, std::unique_ptr<Exercise>> exercises_;
     std::string current_;
     const ScreenRow* row_ = nullptr;

@@ -1,6 +1,5 @@
 #include "shell/virtual_app.h"
 
-#include "platform/pointer_router.h"
 
 namespace tapsums {
 
@@ -18,6 +17,7 @@ VirtualApp::VirtualApp(const Art& a, ExerciseFactory factory, std::uint64_t seed
     platform.set_connected(true);
     root = std::make_unique<AppRoot>(art, stage, Services{sched, rnd, platform, platform, platform.ads, platform},
                                      std::move(ids), std::move(factory));
+    placeholders = std::make_unique<AdPlaceholders>(stage, art, platform.ads);
 }
 
 void VirtualApp::launch() { root->launch(); }
@@ -61,7 +61,7 @@ bool VirtualApp::tap(const std::string& name) {
 
 void VirtualApp::tap_at(float x, float y) {
     if (root->quit_requested()) return;
-    PointerRouter(stage, platform.ads).tap(x, y);
+    stage.tap_at(x, y);
 }
 
 void VirtualApp::set_network(bool on, bool notify) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/virtual_platform.h"
+#include "shell/ad_placeholders.h"
 #include "shell/app_root.h"
 
 namespace tapsums {
@@ -37,6 +38,7 @@ public:
     VirtualPlatform platform;
     Stage stage;
     std::unique_ptr<AppRoot> root;
+    std::unique_ptr<AdPlaceholders> placeholders;
 };
 
 // The topmost element named `name` below `e` (e included), in drawing order.

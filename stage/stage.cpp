@@ -4,9 +4,10 @@
 
 namespace tapsums {
 
-Stage::Stage() : root_(std::make_unique<Element>("root", "AppRoot")) {
-    root_->w = kStageWidth;
-    root_->h = kStageHeight;
+Stage::Stage()
+    : root_(std::make_unique<Element>("root", "AppRoot")), top_(std::make_unique<Element>("top", "top")) {
+    root_->w = top_->w = kStageWidth;
+    root_->h = top_->h = kStageHeight;
     layer_ = &root_->add_child(std::make_unique<Element>("screen", "screen"));
     layer_->w = kStageWidth;
     layer_->h = kStageHeight;
@@ -18,17 +19,14 @@ void Stage::set_screen(std::unique_ptr<Element> placed) {
         for (auto& k : placed->take_children()) layer_->add_child(std::move(k));
     pressed_ = Handle();
     dragging_ = Handle();
-    touch();
 }
 
 Element& Stage::add_to_root(std::unique_ptr<Element> e) {
-    touch();
     if (auto* t = topmost_.get()) return root_->insert_child(root_->index_of(t), std::move(e));
     return root_->add_child(std::move(e));
 }
 
 Element& Stage::add_topmost(std::unique_ptr<Element> e) {
-    touch();
     auto& added = root_->add_child(std::move(e));
     topmost_ = Handle(&added);
     return added;
@@ -38,7 +36,6 @@ bool Stage::remove_from_root(Element* e) {
     if (!e || e == layer_) return false;
     auto out = root_->remove_child(e);
     if (!out) return false;
-    touch();
     return true;
 }
 
@@ -94,35 +91,40 @@ Element* Stage::drag_pane_at(float x, float y) {
 }
 
 void Stage::press(float x, float y) {
+    press_taken_ = false;
+    if (Element* t = hit(*top_, -top_->x, -top_->y, x, y)) {
+        press_taken_ = true;
+        t->dispatch_tap();
+        return;
+    }
     Element* target = hit_test(x, y);
     pressed_ = Handle(target);
     // A press anywhere but on a selectable text field takes the input focus away.
-    if (!(target && target->text && target->text->selectable) && focus_) {
-        focus_ = Handle();
-        touch();
-    }
+    if (!(target && target->text && target->text->selectable)) focus_ = Handle();
     dragging_ = Handle(drag_pane_at(x, y));
     drag_last_y_ = y;
 }
 
 void Stage::motion(float, float y) {
+    if (press_taken_) return;
     Element* p = dragging_.get();
     if (!p || !p->scroll || !p->scroll->drag_enabled || !p->scroll->content) return;
     float maxs = std::max(0.0f, p->scroll->content->h - p->h);
     p->scroll->scroll_y = std::clamp(p->scroll->scroll_y - (y - drag_last_y_), 0.0f, maxs);
     drag_last_y_ = y;
-    touch();
 }
 
 void Stage::release(float x, float y) {
+    if (press_taken_) {
+        press_taken_ = false;
+        return;
+    }
     Element* down = pressed_.get();
     pressed_ = Handle();
     dragging_ = Handle();
     if (!down) return;
     if (hit_test(x, y) != down) return;
-    touch();
     down->dispatch_tap();
-    touch();
 }
 
 }  // namespace tapsums

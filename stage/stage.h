@@ -1,7 +1,8 @@
 // The stage: 480 x 800 logical pixels. Its root holds the screen layer (the placed
 // elements of the current screen) at the bottom and, above it, what code adds to the root
 // itself. An element marked topmost (the network panel) stays above later additions and,
-// while shown, takes every tap but those inside itself.
+// while shown, takes every tap but those inside itself. Above the root stands the top
+// layer, for what covers the whole app (the advertising stand-in's placeholders).
 #pragma once
 
 #include <memory>
@@ -21,6 +22,11 @@ public:
 
     Element& root() { return *root_; }
     Element& screen_layer() { return *layer_; }
+    // Drawn above the root and hit before it. A press on a shown element there that has a
+    // listener runs its listeners at once, and that press, its moves and its release go no
+    // further; a press elsewhere goes to the root as usual.
+    Element& top_layer() { return *top_; }
+    const Element& top_layer() const { return *top_; }
 
     // Replaces the screen layer's content with `placed` (its children become the screen).
     void set_screen(std::unique_ptr<Element> placed);
@@ -34,8 +40,8 @@ public:
     bool remove_from_root(Element* e);
     bool on_root(const Element* e) const;
 
-    // The element a tap at this stage point goes to: the topmost shown element under the
-    // point that has a listener, or null.
+    // The element of the root that a tap at this stage point goes to: the topmost shown
+    // element under the point that has a listener, or null.
     Element* hit_test(float x, float y);
     // The topmost scroll pane under the point whose dragging is on, or null.
     Element* drag_pane_at(float x, float y);
@@ -52,22 +58,19 @@ public:
     Element* focus() const { return focus_.get(); }
     void set_focus(Element* e) { focus_ = Handle(e); }
 
-    // Counts changes that need a redraw; the loop compares it with what it drew last.
-    void touch() { ++version_; }
-    std::uint64_t version() const { return version_; }
-
 private:
     Element* hit(Element& e, float ox, float oy, float px, float py);
     Element* pane(Element& e, float ox, float oy, float px, float py);
 
     std::unique_ptr<Element> root_;
     Element* layer_;
+    std::unique_ptr<Element> top_;
+    bool press_taken_ = false;  // the current press went to the top layer
     Handle topmost_;
     Handle pressed_;
     Handle dragging_;
     float drag_last_y_ = 0;
     Handle focus_;
-    std::uint64_t version_ = 0;
 };
 
 bool contains(const Element& e, float ox, float oy, float px, float py);

@@ -95,7 +95,6 @@ void ColumnSteps::step(int s) {
     root_.tempnommer5 = double(deal_tiles(root_, previous(), layout_of(s)));
     detach();
     attach(s);
-    root_.stage().touch();
 }
 
 void ColumnSteps::detach() {
@@ -126,7 +125,6 @@ void ColumnSteps::feedback_ended(int s) {
     const bool last = s == kSteps - 1;
     if (last) count_question(root_);
     show_number(root_);
-    root_.stage().touch();
     if (!last) {
         step(s + 1);
     } else if (root_.number <= root_.maxnumbers) {

@@ -56,7 +56,6 @@ void flash_incorrect(AppRoot& root, const Element& tile, std::function<void()> w
     root.after(AnswerCycle::kWrongMs, [&root, when_hidden = std::move(when_hidden)] {
         hide_overlay(root.placed("incorrect"));
         if (when_hidden) when_hidden();
-        root.stage().touch();
     });
 }
 
@@ -120,7 +119,6 @@ void AnswerCycle::on_tap(Element& tapped) {
             if (v_ == CycleVariant::QuestionField) root_.stage().set_focus(root_.pagetext.get());
         });
     }
-    root_.stage().touch();
 }
 
 void AnswerCycle::clean_up() {
@@ -134,7 +132,6 @@ void AnswerCycle::clean_up() {
 
 void AnswerCycle::right_delay_ended() {
     count_question(root_);
-    root_.stage().touch();
     if (root_.number <= root_.maxnumbers) {
         show_number(root_);
         clean_up();
@@ -153,11 +150,9 @@ void rest_tiles(AppRoot& root, std::int64_t ms, std::function<void()> then) {
             own.emplace_back(h, t->look);
             t->look = resting;
         }
-    root.stage().touch();
     root.after(ms, [&root, own = std::move(own), then = std::move(then)] {
         for (auto& [h, look] : own)
             if (Element* t = h.get()) t->look = look;
-        root.stage().touch();
         then();
     });
 }

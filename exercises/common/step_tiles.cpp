@@ -36,7 +36,6 @@ void judge_step(AppRoot& r, Element& tapped, const std::string& handler, std::in
         flash_correct(r, tapped, handler, ms, at_once, std::move(then));
     else
         flash_incorrect(r, *matched);
-    r.stage().touch();
 }
 
 }  // namespace tapsums

@@ -67,7 +67,6 @@ private:
         hint(r_, hint_af, hint_en);
         r_.tempnommer5 = deal_tiles(r_, right, TileLayout::Near);
         attach(r_, handler_[std::size_t(step)], [this, h](Element& tile) { (this->*h)(tile); });
-        r_.stage().touch();
     }
     void on_right(Element& tile, int step, std::function<void()> then) {
         judge(r_, tile, handler_[std::size_t(step)], step == 6, {}, std::move(then));
@@ -93,7 +92,6 @@ private:
                          }
                          if (Element* s = from.get())
                              if (Element* c = to.get()) write(*c, text_of(*s), kActive);
-                         r_.stage().touch();
                      });
         write(target, text_of(source));
     }
@@ -247,7 +245,6 @@ private:
         write(res(), (r_.taal == 0 ? " Res " : " Remainder ") + remainder);
         const std::string result = dec(joined(L(2, 1), L(2, 2))) + t(2, 3) + text_of(res());
         say(r_, "Die antwoord is " + result, "The answer is " + result);
-        r_.stage().touch();
         if (r_.number > r_.maxnumbers) {
             r_.FinishScreen();
             return;

@@ -75,7 +75,6 @@ private:
         deal_tiles(r_, right, set);
         MaalRemoveEvents();
         attach(r_, handler_[std::size_t(step - 1)], [this, h](Element& tile) { (this->*h)(tile); });
-        r_.stage().touch();
     }
     void on_right(Element& tile, int step, const std::function<void()>& at_once, std::function<void()> then) {
         judge(r_, tile, handler_[std::size_t(step - 1)], step == 13, at_once, std::move(then));

@@ -23,7 +23,6 @@ void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts,
     judge_step(r, tapped, handler, kRightMs, at_once, [&r, counts, then = std::move(then)] {
         if (counts) count_question(r, false);
         show_number(r);
-        r.stage().touch();
         then();
     });
 }

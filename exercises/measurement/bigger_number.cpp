@@ -46,7 +46,6 @@ public:
         ut2.set_label_text(words_a);
         ut1.set_label_text(words_b);
         cycle_.attach();
-        r.stage().touch();
     }
 };
 

@@ -61,7 +61,6 @@ public:
         r.santwoord = right;
         r.numbers1 = {t1.handle(), t2.handle(), t3.handle()};
         cycle_.attach();
-        r.stage().touch();
     }
 };
 

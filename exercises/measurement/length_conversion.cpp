@@ -53,7 +53,6 @@ public:
 
         r.numbers1 = {tile1.handle(), tile2.handle()};
         cycle_.attach();
-        r.stage().touch();
     }
 };
 

@@ -56,7 +56,6 @@ public:
         r.placed("boodskap").set_label_text(r.vraagsin);
 
         cycle_.attach();
-        r.stage().touch();
     }
 };
 

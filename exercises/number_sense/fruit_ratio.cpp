@@ -79,7 +79,6 @@ public:
             r.numbers1.push_back(tile.handle());
         }
         cycle_.attach();
-        r.stage().touch();
     }
 
 private:

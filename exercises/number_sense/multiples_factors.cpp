@@ -36,7 +36,6 @@ public:
         list_tiles({"snumber1", "snumber2", "snumber3"});
         for (std::size_t k = 0; k < 3; ++k) r.numbers1[k]->set_label_text(digits(tiles[layout][k]));
         r.santwoord = digits(tiles[layout][kOdd[layout]]);
-        r.stage().touch();
         cycle_.attach();
     }
 };
@@ -70,7 +69,6 @@ public:
         list_tiles({"snumber1", "snumber2", "snumber3"});
         for (std::size_t k = 0; k < 3; ++k) r.numbers1[k]->set_label_text(digits(tiles[layout][k]));
         r.santwoord = digits(c);
-        r.stage().touch();
         cycle_.attach();
     }
 };

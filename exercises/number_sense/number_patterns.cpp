@@ -66,7 +66,6 @@ public:
             }
         }
         for (std::size_t k = 0; k < 3; ++k) r.numbers1[k]->set_label_text(digits(tiles[k]));
-        r.stage().touch();
         cycle_.attach();
     }
 };

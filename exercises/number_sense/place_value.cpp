@@ -77,7 +77,6 @@ public:
         const double layouts[3][3] = {{right, w1, w2}, {w2, right, w1}, {w1, w2, right}};
         const auto& row = layouts[int(r.tempnommer4)];
         for (std::size_t n = 0; n < 3; ++n) r.numbers1[n]->set_label_text(digits(row[n]));
-        r.stage().touch();
         cycle_.attach();
     }
 };

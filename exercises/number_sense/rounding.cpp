@@ -30,7 +30,6 @@ public:
         write("number1", digits(right_first ? rounded : rounded + u));
         write("number2", digits(right_first ? rounded + u : rounded));
         list_tiles({"number1", "number2"});
-        r.stage().touch();
         cycle_.attach();
     }
 };

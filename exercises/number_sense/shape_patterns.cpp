@@ -74,7 +74,6 @@ public:
 
         r.antwoord1 = 1;
         cycle_.attach();
-        r.stage().touch();
     }
 
 private:

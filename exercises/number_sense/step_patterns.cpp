@@ -34,7 +34,6 @@ public:
         const double lo = answer - 25, hi = answer + 25;
         const double layouts[3][3] = {{answer, lo, hi}, {lo, answer, hi}, {hi, lo, answer}};
         for (std::size_t k = 0; k < 3; ++k) r.numbers1[k]->set_label_text(digits(layouts[int(r.tempnommer4)][k]));
-        r.stage().touch();
         cycle_.attach();
     }
 };

@@ -128,7 +128,6 @@ public:
         r.santwoord = std::to_string(total);
         NearAnswerChoices(r);
         cycle_.attach();
-        r.stage().touch();
     }
 };
 

@@ -62,7 +62,6 @@ public:
         const std::string* texts[3][3] = {{&right, &w1, &w2}, {&w1, &right, &w2}, {&w2, &w1, &right}};
         for (int k = 0; k < 3; ++k) r.numbers1[std::size_t(k)]->set_label_text(*texts[layout][k]);
         cycle_.attach();
-        r.stage().touch();
     }
 };
 

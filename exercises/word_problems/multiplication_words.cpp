@@ -78,7 +78,6 @@ public:
         r.santwoord = std::to_string(amount * count);
         NearAnswerChoices(r);
         cycle_.attach();
-        r.stage().touch();
     }
 };
 

@@ -127,7 +127,6 @@ public:
         r.placed("tnumber2").set_label_text(coin == 0 ? wrong : right);
         r.numbers1 = {r.placed("tnumber1").handle(), r.placed("tnumber2").handle()};
         cycle_.attach();
-        r.stage().touch();
     }
 };
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "platform/pointer_router.h"
 #include "platform/trace.h"
+#include "stage/stage.h"
 
 namespace tapsums::sdl {
 
@@ -16,14 +16,15 @@ namespace tapsums::sdl {
 // once; one pointer is followed at a time.
 class PointerInput {
 public:
-    PointerInput(PointerRouter& router, Trace& trace) : router_(router), trace_(trace) {}
+    PointerInput(Stage& stage, Trace& trace) : stage_(stage), trace_(trace) {}
     // True if the event was pointer input (whether it was used or ignored).
     bool handle(const SDL_Event& e);
 
 private:
-    void send(char what, float x, float y);
+    enum class Pointer { Press, Move, Release };
+    void send(Pointer what, float x, float y);
 
-    PointerRouter& router_;
+    Stage& stage_;
     Trace& trace_;
     bool mouse_down_ = false;
     std::optional<SDL_FingerID> finger_;

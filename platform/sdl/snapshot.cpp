@@ -11,7 +11,7 @@
 
 namespace tapsums {
 
-sdl::SurfacePtr render_stage_surface(Stage& stage, const LocalAds& ads, const Art& art, float scale) {
+sdl::SurfacePtr render_stage_surface(Stage& stage, const Art& art, float scale) {
     if (!(scale > 0)) throw std::runtime_error("snapshot scale must be positive");
     const int w = int(std::lround(kStageWidth * scale)), h = int(std::lround(kStageHeight * scale));
     sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -21,14 +21,14 @@ sdl::SurfacePtr render_stage_surface(Stage& stage, const LocalAds& ads, const Ar
         if (!r) throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
         SDL_RenderSetLogicalSize(r.get(), int(kStageWidth), int(kStageHeight));
         sdl::StageRenderer renderer(r.get(), art);
-        renderer.draw(stage, ads);
+        renderer.draw(stage);
         SDL_RenderPresent(r.get());
     }
     return surface;
 }
 
-void save_stage_png(Stage& stage, const LocalAds& ads, const Art& art, const std::string& path, float scale) {
-    auto surface = render_stage_surface(stage, ads, art, scale);
+void save_stage_png(Stage& stage, const Art& art, const std::string& path, float scale) {
+    auto surface = render_stage_surface(stage, art, scale);
     // A FIFO or device would block the write or swallow it: only a regular file, or a new one.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw std::runtime_error("cannot write " + path + ": not a regular file");

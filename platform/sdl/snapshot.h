@@ -15,9 +15,9 @@ namespace tapsums {
 // Throws std::runtime_error with one clear line if the font, a picture or the file fails
 // (a write that does not reach the disk, such as to a full one, included).
 // `scale` renders at scale x the stage's logical size.
-void save_stage_png(Stage& stage, const LocalAds& ads, const Art& art, const std::string& path, float scale = 1);
+void save_stage_png(Stage& stage, const Art& art, const std::string& path, float scale = 1);
 
 // The same picture as an ARGB8888 surface of (480 x 800) * scale pixels.
-sdl::SurfacePtr render_stage_surface(Stage& stage, const LocalAds& ads, const Art& art, float scale = 1);
+sdl::SurfacePtr render_stage_surface(Stage& stage, const Art& art, float scale = 1);
 
 }  // namespace tapsums

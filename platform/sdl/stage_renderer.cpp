@@ -47,77 +47,19 @@ int text_width(TTF_Font* f, const std::string& s) {
     return w;
 }
 
-std::unique_ptr<Element> box(const char* name, float x, float y, float w, float h, Colour fill, float radius) {
-    auto e = std::make_unique<Element>(name, "box");
-    e->x = x, e->y = y, e->w = w, e->h = h;
-    e->look.fill = fill;
-    e->look.radius = radius;
-    return e;
-}
-
-std::unique_ptr<Element> label(const char* name, float x, float y, float w, float h, const char* text, int size,
-                               Colour c, bool bold = false) {
-    TextFormat f;
-    f.size = size;
-    f.colour = c;
-    f.bold = bold;
-    f.align = Align::Center;
-    f.valign = VAlign::Middle;
-    auto e = make_text_field(name, f);
-    e->x = x, e->y = y, e->w = w, e->h = h;
-    e->text->text = text;
-    e->text->word_wrap = true;
-    return e;
-}
-
-// The ad stand-in's placeholders, drawn with the same code as the stage.
-std::unique_ptr<Element> make_banner() {
-    const Colour ink{90, 100, 120, 255};
-    auto b = box("adbanner", 80, 750, 320, 50, {236, 239, 244, 255}, 6);
-    b->look.border = Colour{135, 146, 168, 255};
-    b->look.border_width = 2;
-    auto badge = box("badge", 10, 14, 34, 22, {242, 177, 52, 255}, 4);
-    badge->add_child(label("text", 0, 0, 34, 22, "Ad", 14, {27, 42, 74, 255}, true));
-    b->add_child(std::move(badge));
-    b->add_child(label("text", 48, 0, 264, 50, "Advertisement placeholder", 18, ink));
-    return b;
-}
-
-std::unique_ptr<Element> make_fullscreen() {
-    const Colour ink{27, 42, 74, 255};
-    auto s = box("adfullscreen", 0, 0, 480, 800, {43, 58, 85, 255}, 0);
-    auto card = box("card", 30, 110, 420, 560, {255, 255, 255, 255}, 24);
-    card->look.border = Colour{242, 177, 52, 255};
-    card->look.border_width = 4;
-    card->add_child(label("title", 20, 60, 380, 60, "Advertisement", 40, ink, true));
-    card->add_child(label("kind", 20, 124, 380, 40, "placeholder", 28, {90, 100, 120, 255}));
-    card->add_child(label("body", 30, 220, 360, 120,
-                          "A full-screen advertisement from the advertising service would be shown here.", 22, ink));
-    card->add_child(label("hint", 20, 460, 380, 50, "Tap anywhere to close", 24, {22, 86, 232, 255}, true));
-    s->add_child(std::move(card));
-    // The close mark: a white disc with a cross at the top right.
-    auto close = box("close", 396, 26, 60, 60, {255, 255, 255, 255}, 30);
-    for (float angle : {45.0f, -45.0f}) {
-        auto arm = std::make_unique<Element>("arm", "group");
-        arm->x = 30, arm->y = 30;
-        arm->rotation = angle;
-        arm->add_child(box("bar", -18, -3.5f, 36, 7, ink, 3.5f));
-        close->add_child(std::move(arm));
-    }
-    s->add_child(std::move(close));
-    return s;
-}
-
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art) : r_(renderer), pictures_(art.pictures()) {
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art)
+    : r_(renderer),
+      pictures_(art.pictures()),
+      background_(art.look_fill(kStageLook)),
+      letterbox_(art.look_fill(kLetterboxLook)),
+      marked_(art.look_fill(kMarkedLook)) {
     SurfacePtr one(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     if (one) {
         *static_cast<std::uint32_t*>(one->pixels) = 0xFFFFFFFFu;
         white_.reset(SDL_CreateTextureFromSurface(r_, one.get()));
     }
-    banner_ = make_banner();
-    fullscreen_ = make_fullscreen();
 }
 
 StageRenderer::~StageRenderer() = default;
@@ -134,7 +76,7 @@ void StageRenderer::drop_textures() {
 
 float StageRenderer::snap(float v) const { return std::round(v * scale_) / scale_; }
 
-void StageRenderer::draw(Stage& stage, const LocalAds& ads) {
+void StageRenderer::draw(Stage& stage) {
     ++frame_;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(r_, &sx, &sy);
@@ -142,17 +84,16 @@ void StageRenderer::draw(Stage& stage, const LocalAds& ads) {
 
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_SetRenderDrawColor(r_, letterbox_.r, letterbox_.g, letterbox_.b, 255);
     SDL_RenderClear(r_);
-    SDL_SetRenderDrawColor(r_, kStageBackground.r, kStageBackground.g, kStageBackground.b, 255);
+    SDL_SetRenderDrawColor(r_, background_.r, background_.g, background_.b, 255);
     const SDL_FRect all{0, 0, kStageWidth, kStageHeight};
     SDL_RenderFillRectF(r_, &all);
 
     raised_.clear();
     draw_element(stage.root(), Xf{}, stage);
     draw_raised(stage);
-    if (ads.banner_shown()) draw_element(*banner_, Xf{}, stage);
-    if (ads.fullscreen() == LocalAds::Fullscreen::Shown) draw_element(*fullscreen_, Xf{}, stage);
+    draw_element(stage.top_layer(), Xf{}, stage);
     SDL_RenderSetClipRect(r_, nullptr);
     sweep();
 }
@@ -467,13 +408,13 @@ void StageRenderer::draw_text(const Element& e, const Xf& xf, Colour colour) {
             copy(*c, &after, lx + float(x1) / scale_, sy, float(after.w) / scale_, float(c->h) / scale_, xf);
         TTF_Font* bold = fonts_.get(px, true);
         const std::string mark = t.text.substr(s0, s1 - s0);
-        if (Cached* m = text_texture(bold, std::to_string(px) + "b", mark, kMarkedText)) {
+        if (Cached* m = text_texture(bold, std::to_string(px) + "b", mark, marked_)) {
             const float mx = lx + (float(x0) + float(x1 - x0 - m->w) / 2) / scale_;
             copy(*m, nullptr, mx, sy, float(m->w) / scale_, float(m->h) / scale_, xf);
         }
         const float base = sy + float(TTF_FontAscent(font)) / scale_;
         const float bar = std::max(2.0f, float(f.size) / 10);
-        fill_rect(lx + float(x0) / scale_, base + bar, float(x1 - x0) / scale_, bar, kMarkedText, xf);
+        fill_rect(lx + float(x0) / scale_, base + bar, float(x1 - x0) / scale_, bar, marked_, xf);
     }
 }
 
@@ -499,22 +440,24 @@ struct Fnv {
     }
 };
 
-void hash_element(Fnv& f, const Element& e, const Element* focus) {
+void hash_element(Fnv& f, const Element& e, const Stage& stage) {
     f.add(e.placed_x()), f.add(e.y), f.add(e.w), f.add(e.h), f.add(e.rotation), f.add(e.alpha);
+    f.add(e.raised), f.add(&e == stage.topmost());
     f.add(e.look.fill), f.add(e.look.border), f.add(e.look.border_width), f.add(e.look.radius);
     if (e.text) {
         const auto& t = *e.text;
         f.add(t.text), f.add(t.format.size), f.add(t.format.align), f.add(t.format.valign), f.add(t.format.bold);
-        f.add(std::optional<Colour>(t.format.colour));
-        f.add(t.sel_begin), f.add(t.sel_end), f.add(t.auto_size), f.add(t.word_wrap), f.add(&e == focus);
+        f.add(std::optional<Colour>(t.format.colour)), f.add(t.format.dimmed);
+        f.add(t.selectable), f.add(t.sel_begin), f.add(t.sel_end), f.add(t.auto_size), f.add(t.word_wrap);
+        f.add(&e == stage.focus());
     }
     if (e.picture) f.add(e.picture->kind), f.add(e.picture->tint), f.add(e.picture->ox), f.add(e.picture->oy);
     f.add(e.children().size());
-    for (const auto& c : e.children()) hash_element(f, *c, focus);
+    for (const auto& c : e.children()) hash_element(f, *c, stage);
     if (e.scroll) {
         f.add(e.scroll->scroll_y);
         f.add(e.scroll->content != nullptr);
-        if (e.scroll->content) hash_element(f, *e.scroll->content, focus);
+        if (e.scroll->content) hash_element(f, *e.scroll->content, stage);
     }
 }
 
@@ -522,7 +465,8 @@ void hash_element(Fnv& f, const Element& e, const Element* focus) {
 
 std::uint64_t drawn_state(Stage& stage) {
     Fnv f;
-    hash_element(f, stage.root(), stage.focus());
+    hash_element(f, stage.root(), stage);
+    hash_element(f, stage.top_layer(), stage);
     return f.h;
 }
 

@@ -1,5 +1,5 @@
-// Draws a Stage's display tree, bottom to top, and over it the local advertising
-// stand-in's placeholders, on an SDL renderer whose logical size is the stage's.
+// Draws a Stage's display tree, bottom to top, and over it the stage's top layer, on an
+// SDL renderer whose logical size is the stage's.
 //
 // Text and pictures are rasterised at the renderer's output resolution (its scale from
 // the logical size), so they stay crisp when the stage is scaled. Rasterised text,
@@ -17,31 +17,31 @@
 #include <vector>
 
 #include "art/art.h"
-#include "platform/local_ads.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/sdl_ptrs.h"
 #include "stage/stage.h"
 
 namespace tapsums::sdl {
 
-// The stage's background and the colour of the letterbox bars around it.
-constexpr Colour kStageBackground{255, 249, 236, 255};
-constexpr Colour kLetterbox{43, 58, 85, 255};
-// The selected characters of a selectable text field stand in the line in this blue,
-// bold and underlined, whether or not the field has the focus.
-constexpr Colour kMarkedText{46, 111, 208, 255};
+// The art's looks for the stage's background, the letterbox bars around it and the
+// selected characters of a selectable text field (which stand in the line in that colour,
+// bold and underlined, whether or not the field has the focus).
+inline constexpr const char* kStageLook = "stage";
+inline constexpr const char* kLetterboxLook = "letterbox";
+inline constexpr const char* kMarkedLook = "marked";
 
 class StageRenderer {
 public:
     // Draws the art's pictures from the documents the art read and checked, each rasterised
-    // when first drawn; `art` must outlive the renderer. A missing font throws FontError.
+    // when first drawn; `art` must outlive the renderer. A missing font throws FontError,
+    // a missing look ArtError.
     StageRenderer(SDL_Renderer* renderer, const Art& art);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
     // Clears the target and draws one whole frame (it does not present).
-    void draw(Stage& stage, const LocalAds& ads);
+    void draw(Stage& stage);
 
     // Forgets every cached texture (after the renderer reported that it lost them).
     void drop_textures();
@@ -96,7 +96,7 @@ private:
     // Cap height and descent of each font key: what sets a line's pitch and baseline.
     std::unordered_map<std::string, std::pair<int, int>> line_metrics_;
     TexturePtr white_;
-    std::unique_ptr<Element> banner_, fullscreen_;
+    Colour background_, letterbox_, marked_;
     struct Raised {
         const Element* e;
         Xf parent;
@@ -106,9 +106,9 @@ private:
     std::uint64_t frame_ = 0;
 };
 
-// A hash of everything the renderer draws from the stage (geometry, looks, texts,
-// selections and focus, pictures, scroll positions). The event loop compares it with
-// the last frame's, so a change that code made without Stage::touch() is still drawn.
+// A hash of everything the renderer draws from the stage, the top layer included
+// (geometry, looks, texts, selections and focus, pictures, scroll positions, drawing
+// order). The event loop redraws when it differs from the last frame's.
 std::uint64_t drawn_state(Stage& stage);
 
 }  // namespace tapsums::sdl

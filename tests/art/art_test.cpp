@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "art/art.h"
+#include "shell/ad_placeholders.h"
 #include "shell/sections.h"
 #include "support/harness.h"
 
@@ -525,14 +526,28 @@ TEST(ArtAssets, EveryScreenOfTheAppHasALayoutWithItsChrome) {
     EXPECT_NE(a.build_symbol("Networkbutton", "Networkbutton")->find("exitbutton"), nullptr);
 }
 
+TEST(ArtAssets, AdPlaceholdersStandAtTheBottomCentreAndOverTheWholeStage) {
+    const auto banner = art().build_symbol(AdPlaceholders::kBanner, "adbanner");
+    EXPECT_EQ(banner->y + banner->h, kStageHeight);
+    EXPECT_EQ(banner->x, kStageWidth - banner->x - banner->w);
+    EXPECT_GT(banner->h, 0);
+    const auto full = art().build_symbol(AdPlaceholders::kFullscreen, "adfullscreen");
+    EXPECT_EQ(full->x, 0);
+    EXPECT_EQ(full->y, 0);
+    EXPECT_EQ(full->w, kStageWidth);
+    EXPECT_EQ(full->h, kStageHeight);
+    EXPECT_TRUE(full->look.fill && full->look.fill->a == 255);  // nothing shows through
+}
+
 TEST(ArtAssets, NothingPlacedInTheBannerStripAndTargetsAreLargeEnough) {
     const Art& a = art();
+    const float banner_top = a.build_symbol(AdPlaceholders::kBanner, "adbanner")->y;
     std::vector<std::string> labels = {"Hoof", "Keuse"};
     for (auto& r : screen_rows()) labels.push_back(r.label);
     for (auto& l : labels) {
         auto s = a.build_screen(l);
         for (auto& c : s->children()) {
-            EXPECT_LE(c->y + c->h, 750) << l << ": " << c->name;
+            EXPECT_LE(c->y + c->h, banner_top) << l << ": " << c->name;
             // The top bar's buttons are thumb sized; every other target is a fingertip wide.
             static const std::set<std::string> top_bar = {"exitButtonToets", "helpmy"};
             static const std::set<std::string> targets = {

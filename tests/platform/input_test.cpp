@@ -3,9 +3,10 @@
 // synthesises mouse events from it.
 #include <gtest/gtest.h>
 
-#include "platform/pointer_router.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_ptrs.h"
+#include "shell/ad_placeholders.h"
+#include "support/harness.h"
 
 namespace tapsums {
 namespace {
@@ -70,9 +71,9 @@ protected:
     Scheduler sched;
     LocalAds ads{sched, [](const std::string&) {}};
     Stage stage;
-    PointerRouter router{stage, ads};
+    AdPlaceholders placeholders{stage, test::art(), ads};
     NullTrace trace;
-    sdl::PointerInput input{router, trace};
+    sdl::PointerInput input{stage, trace};
     int taps = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/fatal.h"
 #include "platform/sdl/snapshot.h"
 #include "platform/sdl/stage_renderer.h"
+#include "shell/ad_placeholders.h"
 #include "support/harness.h"
 
 namespace tapsums {
@@ -33,16 +34,19 @@ Rgb pixel(const SDL_Surface* s, int x, int y) {
 }
 
 Rgb rgb(Colour c) { return {c.r, c.g, c.b}; }
-const Rgb kBackground = rgb(sdl::kStageBackground);
+// The art's stage background and marked-character colours.
+Rgb background() { return rgb(test::art().look_fill(sdl::kStageLook)); }
+Rgb marked() { return rgb(test::art().look_fill(sdl::kMarkedLook)); }
 
 // A bare stage and ad stand-in to draw.
 struct Scene {
     Scheduler sched;
     LocalAds ads{sched, [](const std::string&) {}};
     Stage stage;
+    AdPlaceholders placeholders{stage, test::art(), ads};
 
     Element& add(std::unique_ptr<Element> e) { return stage.screen_layer().add_child(std::move(e)); }
-    SurfacePtr render(float scale = 1) { return render_stage_surface(stage, ads, test::art(), scale); }
+    SurfacePtr render(float scale = 1) { return render_stage_surface(stage, test::art(), scale); }
 };
 
 std::unique_ptr<Element> picture(const std::string& kind, float x, float y, float w, float h) {
@@ -76,8 +80,8 @@ TEST(Renderer, TintPaintsEveryOpaquePixelExactlyTheTintColour) {
     auto tinted = s.render();
     for (auto [x, y] : {std::pair{160, 160}, {160, 108}, {160, 125}, {120, 160}, {200, 160}})
         EXPECT_EQ(pixel(tinted.get(), x, y), rgb(tint)) << "at " << x << "," << y;
-    EXPECT_EQ(pixel(tinted.get(), 90, 90), kBackground);  // outside the picture
-    EXPECT_EQ(pixel(tinted.get(), 103, 103), kBackground);  // a transparent corner stays clear
+    EXPECT_EQ(pixel(tinted.get(), 90, 90), background());  // outside the picture
+    EXPECT_EQ(pixel(tinted.get(), 103, 103), background());  // a transparent corner stays clear
 }
 
 TEST(Renderer, AlphaMultipliesDownTheTreeOverATint) {
@@ -98,8 +102,8 @@ TEST(Renderer, AlphaMultipliesDownTheTreeOverATint) {
     auto img = s.render();
 
     auto mix = [&](float a) {
-        return Rgb{int(std::lround(kBackground.r * (1 - a))), int(std::lround(kBackground.g * (1 - a))),
-                   int(std::lround(kBackground.b * (1 - a) + 255 * a))};
+        return Rgb{int(std::lround(background().r * (1 - a))), int(std::lround(background().g * (1 - a))),
+                   int(std::lround(background().b * (1 - a) + 255 * a))};
     };
     auto near = [](Rgb got, Rgb want) {
         return std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2;
@@ -110,8 +114,8 @@ TEST(Renderer, AlphaMultipliesDownTheTreeOverATint) {
     // Alpha 0 hides an element and everything in it.
     s.stage.screen_layer().children().front()->alpha = 0;
     auto hidden = s.render();
-    EXPECT_EQ(pixel(hidden.get(), 60, 60), kBackground);
-    EXPECT_EQ(pixel(hidden.get(), 260, 60), kBackground);
+    EXPECT_EQ(pixel(hidden.get(), 60, 60), background());
+    EXPECT_EQ(pixel(hidden.get(), 260, 60), background());
 }
 
 // The answer frames are raised: laid over a dimmed tile that code added above them, they
@@ -138,7 +142,7 @@ TEST(Renderer, ARaisedOverlayShowsAtFullStrengthOverADimmedTileAndBeneathTheTopm
 int blue_pixels(const SDL_Surface* img, int x0, int x1, int y0 = 0, int y1 = 800) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += pixel(img, x, y) == rgb(sdl::kMarkedText);
+        for (int x = x0; x < x1; ++x) n += pixel(img, x, y) == marked();
     return n;
 }
 
@@ -147,7 +151,7 @@ std::pair<int, int> ink_columns(const SDL_Surface* img, int y0, int y1) {
     int lo = 480, hi = -1;
     for (int y = y0; y < y1; ++y)
         for (int x = 0; x < 480; ++x)
-            if (pixel(img, x, y) != kBackground) lo = std::min(lo, x), hi = std::max(hi, x);
+            if (pixel(img, x, y) != background()) lo = std::min(lo, x), hi = std::max(hi, x);
     return {lo, hi};
 }
 
@@ -212,17 +216,17 @@ TEST(Renderer, ScrollPaneShowsItsContentMovedUpAndClippedToItsRect) {
 
     auto top = s.render();
     EXPECT_EQ(pixel(top.get(), 200, 250), (Rgb{255, 0, 0}));
-    EXPECT_EQ(pixel(top.get(), 200, 305), kBackground);  // green would be here, outside the pane
-    EXPECT_EQ(pixel(top.get(), 200, 450), kBackground);
+    EXPECT_EQ(pixel(top.get(), 200, 305), background());  // green would be here, outside the pane
+    EXPECT_EQ(pixel(top.get(), 200, 450), background());
 
     p.scroll->scroll_y = 100;
     auto moved = s.render();
     EXPECT_EQ(pixel(moved.get(), 200, 200), (Rgb{0, 160, 0}));  // first row of the pane
     EXPECT_EQ(pixel(moved.get(), 200, 299), (Rgb{0, 160, 0}));  // last row of the pane
-    EXPECT_EQ(pixel(moved.get(), 200, 150), kBackground);        // red, scrolled away above
-    EXPECT_EQ(pixel(moved.get(), 200, 300), kBackground);        // blue, clipped below
-    EXPECT_EQ(pixel(moved.get(), 99, 250), kBackground);
-    EXPECT_EQ(pixel(moved.get(), 300, 250), kBackground);
+    EXPECT_EQ(pixel(moved.get(), 200, 150), background());        // red, scrolled away above
+    EXPECT_EQ(pixel(moved.get(), 200, 300), background());        // blue, clipped below
+    EXPECT_EQ(pixel(moved.get(), 99, 250), background());
+    EXPECT_EQ(pixel(moved.get(), 300, 250), background());
 }
 
 // A white box with a blue border and rounded corners.
@@ -239,7 +243,7 @@ TEST(Renderer, RoundedBoxKeepsItsCornersClearAndItsBorder) {
     Scene s;
     s.add(rounded_box(100, 100, 200, 100, 4));
     auto img = s.render();
-    EXPECT_EQ(pixel(img.get(), 101, 101), kBackground);           // outside the rounded corner
+    EXPECT_EQ(pixel(img.get(), 101, 101), background());           // outside the rounded corner
     EXPECT_EQ(pixel(img.get(), 200, 101), (Rgb{46, 111, 208}));   // top border
     EXPECT_EQ(pixel(img.get(), 200, 150), (Rgb{255, 255, 255}));  // fill
 }
@@ -262,7 +266,7 @@ TEST(Renderer, RoundedBoxHasAllFourSidesAtEveryScale) {
         EXPECT_EQ(at(105, 150.5f), fill);  // just inside the left border
         EXPECT_EQ(at(295.5f, 150.5f), fill);
         for (auto [x, y] : {std::pair{100.5f, 100.5f}, {300.5f, 100.5f}, {100.5f, 200.5f}, {300.5f, 200.5f}})
-            EXPECT_EQ(at(x, y), kBackground) << "corner " << x << "," << y;
+            EXPECT_EQ(at(x, y), background()) << "corner " << x << "," << y;
     }
 }
 
@@ -435,7 +439,7 @@ TEST(Renderer, DrawnStateChangesWithWhatIsDrawnOnly) {
     t.text->sel_end = 1;
     const auto before = sdl::drawn_state(s.stage);
     EXPECT_EQ(sdl::drawn_state(s.stage), before);
-    t.text->text = "13";  // changed without Stage::touch()
+    t.text->text = "13";
     const auto text_changed = sdl::drawn_state(s.stage);
     EXPECT_NE(text_changed, before);
     s.stage.set_focus(&t);
@@ -444,7 +448,16 @@ TEST(Renderer, DrawnStateChangesWithWhatIsDrawnOnly) {
     t.add_listener("tap", [](Element&) {});  // a listener is not drawn
     EXPECT_EQ(sdl::drawn_state(s.stage), focused);
     t.alpha = 0.5f;
-    EXPECT_NE(sdl::drawn_state(s.stage), focused);
+    const auto dimmed = sdl::drawn_state(s.stage);
+    EXPECT_NE(dimmed, focused);
+    t.text->format.dimmed = Colour{1, 2, 3, 255};  // drawn while the field is dimmed
+    EXPECT_NE(sdl::drawn_state(s.stage), dimmed);
+    const auto dim_colour = sdl::drawn_state(s.stage);
+    t.raised = true;  // drawn later, above its neighbours
+    EXPECT_NE(sdl::drawn_state(s.stage), dim_colour);
+    const auto raised = sdl::drawn_state(s.stage);
+    s.stage.top_layer().child("adbanner")->alpha = 1;  // the top layer is drawn too
+    EXPECT_NE(sdl::drawn_state(s.stage), raised);
 }
 
 TEST(Renderer, BannerAndFullscreenPlaceholdersFollowTheAdState) {
@@ -454,16 +467,20 @@ TEST(Renderer, BannerAndFullscreenPlaceholdersFollowTheAdState) {
     auto none = s.render();
     s.ads.show_banner_bottom_centre();
     auto banner = s.render();
-    EXPECT_EQ(pixel(none.get(), 240, 752), kBackground);
-    EXPECT_NE(pixel(banner.get(), 240, 752), kBackground);  // inside the 320 x 50 banner
-    EXPECT_EQ(pixel(banner.get(), 70, 775), kBackground);   // left of it
-    EXPECT_EQ(pixel(banner.get(), 240, 745), kBackground);  // above it
+    const auto b = test::art().build_symbol(AdPlaceholders::kBanner, "b");
+    const int left = int(b->x), top = int(b->y), mid = int(b->x + b->w / 2), row = int(b->y + b->h / 2);
+    EXPECT_EQ(pixel(none.get(), mid, top + 2), background());
+    EXPECT_NE(pixel(banner.get(), mid, top + 2), background());     // inside the banner
+    EXPECT_EQ(pixel(banner.get(), left - 10, row), background());   // left of it
+    EXPECT_EQ(pixel(banner.get(), mid, top - 5), background());     // above it
 
     s.ads.load_fullscreen("unit", true);
     s.sched.advance_by(LocalAds::kLoadMs);
     ASSERT_EQ(s.ads.fullscreen(), LocalAds::Fullscreen::Shown);
     auto full = s.render();
-    EXPECT_EQ(pixel(full.get(), 5, 5), rgb(sdl::kLetterbox));  // covers the whole stage
+    const Colour cover = *test::art().build_symbol(AdPlaceholders::kFullscreen, "f")->look.fill;
+    EXPECT_EQ(pixel(full.get(), 5, 5), rgb(cover));  // covers the whole stage
+    EXPECT_EQ(pixel(full.get(), mid, row), rgb(cover));  // the banner included
 }
 
 TEST(Renderer, AMissingFontNamesItsPackage) {
@@ -499,7 +516,7 @@ TEST(Snapshot, WritesAPngOfTheStage) {
     Scene s;
     s.add(box(0, 0, 480, 800, {10, 20, 30, 255}));
     const auto path = std::filesystem::temp_directory_path() / ("tapsums-shot-" + std::to_string(::getpid()) + ".png");
-    save_stage_png(s.stage, s.ads, test::art(), path.string(), 0.5f);
+    save_stage_png(s.stage, test::art(), path.string(), 0.5f);
     SurfacePtr back(IMG_Load(path.c_str()));
     ASSERT_TRUE(back) << SDL_GetError();
     EXPECT_EQ(back->w, 240);
@@ -507,7 +524,7 @@ TEST(Snapshot, WritesAPngOfTheStage) {
     SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     EXPECT_EQ(pixel(argb.get(), 120, 200), (Rgb{10, 20, 30}));
     std::filesystem::remove(path);
-    EXPECT_THROW(save_stage_png(s.stage, s.ads, test::art(), "/nonexistent-dir/x.png"), std::runtime_error);
+    EXPECT_THROW(save_stage_png(s.stage, test::art(), "/nonexistent-dir/x.png"), std::runtime_error);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <functional>
 #include <sstream>
 
+#include "shell/ad_placeholders.h"
 #include "stage/stage.h"
 #include "support/harness.h"
 
@@ -9,10 +10,10 @@ namespace tapsums::test {
 
 namespace {
 
-// The banner lies at the bottom centre (x 80, y 750, 320 x 50); a finger aimed at anything
-// tappable must stay this far above it.
-constexpr float kBannerTop = 750;
+// A finger aimed at anything tappable must stay this far above the banner.
 constexpr float kBannerClearance = 48;
+
+float banner_top() { return art().build_symbol(AdPlaceholders::kBanner, "adbanner")->y; }
 
 // Every element under `e` that would take a tap now, with the box a finger can hit it in
 // (a small target answers within kMinTarget around its centre, as hit testing does).
@@ -39,8 +40,10 @@ TEST(BannerClearance, NothingTappableComesWithin48PxOfTheBanner) {
         h.tap("hoofvolgende");
         h.enter(row.label);
         ASSERT_EQ(h.requests().back(), "banner show") << row.label;
+        const Element* banner = h.app.stage.top_layer().child("adbanner");
+        ASSERT_TRUE(banner && banner->alpha > 0) << row.label;
         std::ostringstream late;
-        tappable(h.app.stage.root(), late, kBannerTop - kBannerClearance);
+        tappable(h.app.stage.root(), late, banner->y - kBannerClearance);
         EXPECT_EQ(late.str(), "") << row.label << ": tappable too near the banner:" << late.str();
     }
     EXPECT_EQ(banner_screens, 40);
@@ -48,23 +51,26 @@ TEST(BannerClearance, NothingTappableComesWithin48PxOfTheBanner) {
 
 // The check itself: a tile whose finger box reaches into the clearance is reported.
 TEST(BannerClearance, ATileReachingIntoTheClearanceIsReported) {
+    const float limit = banner_top() - kBannerClearance;
     Element screen("s", "screen");
     auto& low = screen.add_child(std::make_unique<Element>("low", "box"));
-    low.y = 660;
-    low.h = 44;  // answers down to 660 + 44 + 6 = 710
+    low.y = limit - 42;
+    low.h = 44;  // answers 6 px below its box, down to limit + 8
     low.add_listener("tap", [](Element&) {});
     auto& high = screen.add_child(std::make_unique<Element>("high", "box"));
-    high.y = 600;
+    high.y = limit - 102;
     high.h = 100;
     high.add_listener("tap", [](Element&) {});
     auto& hidden = screen.add_child(std::make_unique<Element>("hidden", "box"));
-    hidden.y = 720;
+    hidden.y = limit + 18;
     hidden.h = 60;
     hidden.alpha = 0;
     hidden.add_listener("tap", [](Element&) {});
     std::ostringstream late;
-    tappable(screen, late, kBannerTop - kBannerClearance);
-    EXPECT_EQ(late.str(), " low (to y 710)");
+    tappable(screen, late, limit);
+    std::ostringstream want;
+    want << " low (to y " << limit + 8 << ")";
+    EXPECT_EQ(late.str(), want.str());
 }
 
 // The top bar: every button a thumb can reach there (back, help) answers in a box of at

@@ -106,6 +106,35 @@ TEST(HitTest, TopmostElementTakesEveryTapButThoseInsideIt) {
     EXPECT_EQ(button, 1);
 }
 
+TEST(HitTest, TopLayerActsOnThePressAndTheGestureGoesNoFurther) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    int under = 0, cover = 0;
+    box(*placed, "under", 0, 0, 480, 800).add_listener("u", [&](Element&) { ++under; });
+    s.set_screen(std::move(placed));
+    // A panel above everything in the root does not reach above the top layer.
+    auto panel = std::make_unique<Element>("panel", "group");
+    box(*panel, "button", 0, 0, 480, 800).add_listener("b", [&](Element&) { ++under; });
+    s.add_topmost(std::move(panel));
+    box(s.top_layer(), "strip", 0, 700, 480, 100);  // no listener: presses pass through it
+    Element& top = box(s.top_layer(), "cover", 0, 0, 480, 600);
+    top.add_listener("c", [&](Element&) {
+        ++cover;
+        top.alpha = 0;  // dismissed on the press
+    });
+
+    s.press(100, 100);
+    EXPECT_EQ(cover, 1);
+    s.motion(100, 300);
+    s.release(100, 100);  // the cover is gone, but this release belongs to its press
+    EXPECT_EQ(under, 0);
+    EXPECT_EQ(s.hit_test(100, 100)->name, "button");  // hit testing stays in the root
+
+    s.tap_at(100, 750);
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(cover, 1);
+}
+
 TEST(HitTest, ScrollContentIsOffsetByTheScrollPosition) {
     Stage s;
     auto placed = std::make_unique<Element>("screen", "screen");

@@ -175,7 +175,7 @@ void Driver::shot(const Args& a) {
     const long long percent = a.size() == 2 ? parse_int(a[1], "the scale") : 100;
     if (percent < 25 || percent > 400) refuse("the scale must be 25 to 400 percent");
     launch();
-    save_stage_png(app_.stage, app_.platform.ads, art_, a[0], float(percent) / 100.0f);
+    save_stage_png(app_.stage, art_, a[0], float(percent) / 100.0f);
 }
 
 // The commands' source: the file named, or stdin.
