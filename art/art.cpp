@@ -19,30 +19,81 @@ namespace {
 
 const std::set<std::string> kKinds = {"box", "text", "picture", "scroll", "group"};
 
-// Every key an element spec may carry; anything else is a typo and a fault.
-const std::set<std::string> kKeys = {
-    "name", "type", "kind", "x", "y", "w", "h", "rotation", "alpha", "fill", "border", "border_width", "radius",
-    "text", "font_size", "color", "dim_color", "align", "valign", "bold", "selectable", "word_wrap", "multiline", "auto_size",
-    "picture", "tint", "pic_x", "pic_y", "children", "set", "drag", "content", "include", "look", "anchor", "raised"};
-
-// The box look that a named look (assets/looks.json) gives in one piece.
-const std::set<std::string> kLookKeys = {"fill", "border", "border_width", "radius"};
-
-// What a "set" entry may change on a child of a symbol.
-const std::set<std::string> kSetKeys = {"text", "x", "y", "w", "h", "alpha", "font_size", "color", "fill", "bold"};
+// How the keys of the schema write an element. A key of a text field changes only an element
+// that has one (a text element), a key of a picture only one that shows a picture.
+using Where = const std::string&;
+template <float Element::*F>
+void number_to(Element& e, const json& v, Where) {
+    e.*F = v.get<float>();
+}
+template <float Look::*F>
+void look_number_to(Element& e, const json& v, Where) {
+    e.look.*F = v.get<float>();
+}
+template <bool TextField::*F>
+void text_flag_to(Element& e, const json& v, Where) {
+    if (e.text) (*e.text).*F = v.get<bool>();
+}
+template <float Picture::*F>
+void picture_number_to(Element& e, const json& v, Where) {
+    if (e.picture) (*e.picture).*F = v.get<float>();
+}
+void anchor_to(Element& e, const json& v, Where) {
+    if (v == "right") e.anchor = Anchor::Right;
+}
+void raised_to(Element& e, const json& v, Where) { e.raised = v.get<bool>(); }
+void fill_to(Element& e, const json& v, Where where) { e.look.fill = parse_colour(v, where); }
+// A border is 2 wide unless "border_width" (a later row) says otherwise.
+void border_to(Element& e, const json& v, Where where) {
+    e.look.border = parse_colour(v, where);
+    e.look.border_width = 2;
+}
+// "text" on a text element is its text; on a box symbol it writes the label (the text child
+// `textnumber`), which is why the build applies an element's own keys after its children.
+void label_to(Element& e, const json& v, Where) {
+    if (e.text) e.text->text = v.get<std::string>();
+    else e.set_label_text(v.get<std::string>());
+}
+// A child override writes only a child's own text field.
+void text_field_to(Element& e, const json& v, Where) {
+    if (e.text) e.text->text = v.get<std::string>();
+}
+void font_size_to(Element& e, const json& v, Where) {
+    if (e.text) e.text->format.size = int(v.get<float>());
+}
+void colour_to(Element& e, const json& v, Where where) {
+    if (e.text) e.text->format.colour = parse_colour(v, where);
+}
+void dim_colour_to(Element& e, const json& v, Where where) {
+    if (e.text) e.text->format.dimmed = parse_colour(v, where);
+}
+void align_to(Element& e, const json& v, Where) {
+    if (!e.text) return;
+    const auto a = v.get<std::string>();
+    e.text->format.align = a == "center" ? Align::Center : a == "right" ? Align::Right : Align::Left;
+}
+void valign_to(Element& e, const json& v, Where) {
+    if (!e.text) return;
+    const auto a = v.get<std::string>();
+    e.text->format.valign = a == "middle" ? VAlign::Middle : a == "bottom" ? VAlign::Bottom : VAlign::Top;
+}
+void bold_to(Element& e, const json& v, Where) {
+    if (e.text) e.text->format.bold = v.get<bool>();
+}
+void picture_to(Element& e, const json& v, Where) {
+    e.picture.emplace();
+    e.picture->kind = v.get<std::string>();
+}
+void tint_to(Element& e, const json& v, Where where) {
+    if (e.picture) e.picture->tint = parse_colour(v, where);
+}
+void drag_to(Element& e, const json& v, Where) {
+    if (e.scroll) e.scroll->drag_enabled = v.get<bool>();
+}
 
 // The numbers a 480 x 800 stage can show: elements may lie partly off the stage and a work
 // sheet may be a few thousand pixels tall, but nothing beyond these is drawn sensibly.
-struct Range {
-    double lo, hi;
-};
-const std::map<std::string, Range> kRanges = {
-    {"x", {-10000, 10000}},    {"y", {-10000, 10000}},     {"pic_x", {-10000, 10000}}, {"pic_y", {-10000, 10000}},
-    {"w", {0, 10000}},         {"h", {0, 10000}},          {"rotation", {-3600, 3600}}, {"alpha", {0, 1}},
-    {"border_width", {0, 100}}, {"radius", {0, 5000}},     {"font_size", {6, 400}}};
-const std::set<std::string> kColourKeys = {"fill", "border", "color", "dim_color", "tint"};
-const std::set<std::string> kBoolKeys = {"bold", "selectable", "word_wrap", "multiline", "auto_size", "drag", "raised"};
-const std::set<std::string> kTextKeys = {"name", "type", "kind", "text", "picture", "include", "look", "align", "valign", "anchor"};
+constexpr ValueRange kPlace{-10000, 10000}, kSize{0, 10000};
 
 // A long path (or one made of a symlink loop) shortened for a one-line message.
 std::string shown_path(const fs::path& p) {
@@ -186,28 +237,36 @@ json read_json(const fs::path& p, const std::string& shown) {
 
 // One value of an element spec, a look or a child override: its type, and for numbers
 // their range.
-void check_value(const std::string& key, const json& v, const std::string& where) {
-    const std::string k = in_quotes(key);
-    if (auto r = kRanges.find(key); r != kRanges.end()) {
-        if (!v.is_number()) throw ArtError(where + ": " + k + " must be a number");
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d < r->second.lo || d > r->second.hi) {
-            std::ostringstream msg;
-            msg << where << ": " << k << " is " << v.dump() << ", outside " << r->second.lo << " .. " << r->second.hi;
-            throw ArtError(msg.str());
-        }
-    } else if (kColourKeys.count(key)) {
-        if (!v.is_string()) throw ArtError(where + ": " + k + " must be a colour text");
-        parse_colour(v.get<std::string>(), where);
-    } else if (kBoolKeys.count(key)) {
-        if (!v.is_boolean()) throw ArtError(where + ": " + k + " must be true or false");
-    } else if (kTextKeys.count(key)) {
-        if (!v.is_string()) throw ArtError(where + ": " + k + " must be a text");
+void check_value(const SchemaKey& key, const json& v, const std::string& where) {
+    const std::string k = in_quotes(key.name);
+    switch (key.type) {
+        case ValueType::Number:
+            if (!v.is_number()) throw ArtError(where + ": " + k + " must be a number");
+            if (const double d = v.get<double>(); !std::isfinite(d) || d < key.range.lo || d > key.range.hi) {
+                std::ostringstream msg;
+                msg << where << ": " << k << " is " << v.dump() << ", outside " << key.range.lo << " .. " << key.range.hi;
+                throw ArtError(msg.str());
+            }
+            break;
+        case ValueType::Colour:
+            if (!v.is_string()) throw ArtError(where + ": " + k + " must be a colour text");
+            parse_colour(v.get<std::string>(), where);
+            break;
+        case ValueType::Bool:
+            if (!v.is_boolean()) throw ArtError(where + ": " + k + " must be true or false");
+            break;
+        case ValueType::Text:
+            if (!v.is_string()) throw ArtError(where + ": " + k + " must be a text");
+            break;
+        case ValueType::Structure:  // checked where the element is checked
+            break;
     }
 }
 
-float num(const json& j, const char* key, float fallback) {
-    return j.contains(key) ? j[key].get<float>() : fallback;
+// Writes the keys of `spec` that the rows' `which` applies, in the order of the rows.
+void apply_keys(Element& e, const json& spec, const std::string& where, ApplyKey SchemaKey::*which) {
+    for (const auto& row : schema())
+        if (row.*which && spec.contains(row.name)) (row.*which)(e, spec[row.name], where);
 }
 
 std::string str(const json& j, const char* key, const std::string& where) {
@@ -361,6 +420,58 @@ PictureFile read_svg(const fs::path& p, const std::string& shown) {
 
 }  // namespace
 
+// Every key an element spec may carry; anything else is a typo and a fault. Rows without an
+// apply are read by the build itself (what the element is, its children, its look).
+const std::vector<SchemaKey>& schema() {
+    using enum ValueType;
+    static const std::vector<SchemaKey> rows = {
+        // key           type       range          look   element                       `set` override
+        {"name",         Text,      {},            false, nullptr,                      nullptr},
+        {"type",         Text,      {},            false, nullptr,                      nullptr},
+        {"kind",         Text,      {},            false, nullptr,                      nullptr},
+        {"include",      Text,      {},            false, nullptr,                      nullptr},
+        {"look",         Text,      {},            false, nullptr,                      nullptr},
+        {"children",     Structure, {},            false, nullptr,                      nullptr},
+        {"content",      Structure, {},            false, nullptr,                      nullptr},
+        {"set",          Structure, {},            false, nullptr,                      nullptr},
+        {"x",            Number,    kPlace,        false, number_to<&Element::x>,       number_to<&Element::x>},
+        {"y",            Number,    kPlace,        false, number_to<&Element::y>,       number_to<&Element::y>},
+        {"w",            Number,    kSize,         false, number_to<&Element::w>,       number_to<&Element::w>},
+        {"h",            Number,    kSize,         false, number_to<&Element::h>,       number_to<&Element::h>},
+        {"rotation",     Number,    {-3600, 3600}, false, number_to<&Element::rotation>, nullptr},
+        {"alpha",        Number,    {0, 1},        false, number_to<&Element::alpha>,   number_to<&Element::alpha>},
+        {"anchor",       Text,      {},            false, anchor_to,                    nullptr},
+        {"raised",       Bool,      {},            false, raised_to,                    nullptr},
+        {"fill",         Colour,    {},            true,  fill_to,                      fill_to},
+        {"border",       Colour,    {},            true,  border_to,                    nullptr},
+        {"border_width", Number,    {0, 100},      true,  look_number_to<&Look::border_width>, nullptr},
+        {"radius",       Number,    {0, 5000},     true,  look_number_to<&Look::radius>, nullptr},
+        {"text",         Text,      {},            false, label_to,                     text_field_to},
+        {"font_size",    Number,    {6, 400},      false, font_size_to,                 font_size_to},
+        {"color",        Colour,    {},            false, colour_to,                    colour_to},
+        {"dim_color",    Colour,    {},            false, dim_colour_to,                nullptr},
+        {"align",        Text,      {},            false, align_to,                     nullptr},
+        {"valign",       Text,      {},            false, valign_to,                    nullptr},
+        {"bold",         Bool,      {},            false, bold_to,                      bold_to},
+        {"selectable",   Bool,      {},            false, text_flag_to<&TextField::selectable>, nullptr},
+        {"word_wrap",    Bool,      {},            false, text_flag_to<&TextField::word_wrap>,  nullptr},
+        {"multiline",    Bool,      {},            false, text_flag_to<&TextField::multiline>,  nullptr},
+        {"auto_size",    Bool,      {},            false, text_flag_to<&TextField::auto_size>,  nullptr},
+        {"picture",      Text,      {},            false, picture_to,                   nullptr},
+        {"pic_x",        Number,    kPlace,        false, picture_number_to<&Picture::ox>, nullptr},
+        {"pic_y",        Number,    kPlace,        false, picture_number_to<&Picture::oy>, nullptr},
+        {"tint",         Colour,    {},            false, tint_to,                      nullptr},
+        {"drag",         Bool,      {},            false, drag_to,                      nullptr},
+    };
+    return rows;
+}
+
+const SchemaKey* schema_key(const std::string& key) {
+    for (const auto& row : schema())
+        if (key == row.name) return &row;
+    return nullptr;
+}
+
 Colour parse_colour(const std::string& s, const std::string& where) {
     auto bad = [&] { return ArtError(where + ": bad colour " + in_quotes(s) + " (want #RRGGBB or #RRGGBBAA)"); };
     if (s.size() != 7 && s.size() != 9) throw bad();
@@ -386,7 +497,6 @@ Art Art::load(const fs::path& dir) {
 
 Art Art::load_checked(const fs::path& dir) {
     Art a;
-    a.dir_ = dir;
     if (!fs::is_directory(dir)) throw ArtError(shown_path(dir) + ": asset folder not found");
     if (fs::is_directory(dir / "pictures"))
         for (auto& f : fs::directory_iterator(dir / "pictures"))
@@ -423,8 +533,9 @@ Art Art::load_checked(const fs::path& dir) {
             const std::string where = "assets/looks.json: look " + in_quotes(name);
             if (!look.is_object()) throw ArtError(where + ": must be an object");
             for (auto& [k, v] : look.items()) {
-                if (!kLookKeys.count(k)) throw ArtError(where + ": unknown field " + in_quotes(k));
-                check_value(k, v, where);
+                const SchemaKey* row = schema_key(k);
+                if (!row || !row->look) throw ArtError(where + ": unknown field " + in_quotes(k));
+                check_value(*row, v, where);
             }
         }
     } else {
@@ -560,8 +671,9 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
     if (depth > 16) throw ArtError(where + ": symbols nest too deep");
     if (!spec.is_object()) throw ArtError(where + ": must be an object");
     for (auto& [k, v] : spec.items()) {
-        if (!kKeys.count(k)) throw ArtError(where + ": unknown field " + in_quotes(k));
-        check_value(k, v, where);
+        const SchemaKey* row = schema_key(k);
+        if (!row) throw ArtError(where + ": unknown field " + in_quotes(k));
+        check_value(*row, v, where);
     }
     if (spec.contains("type")) {
         const auto t = spec["type"].get<std::string>();
@@ -591,8 +703,8 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
     if (spec.contains("look")) {
         const auto l = spec["look"].get<std::string>();
         if (!looks_.contains(l)) throw ArtError(where + ": unknown look " + in_quotes(l) + " (see assets/looks.json)");
-        for (const auto& k : kLookKeys)
-            if (spec.contains(k)) throw ArtError(where + ": give either 'look' or " + in_quotes(k) + ", not both");
+        for (auto& [k, v] : spec.items())
+            if (schema_key(k)->look) throw ArtError(where + ": give either 'look' or " + in_quotes(k) + ", not both");
     }
     if (spec.contains("children")) {
         if (!spec["children"].is_array()) throw ArtError(where + ": 'children' must be an array");
@@ -611,8 +723,9 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
             const std::string w = where + ": set " + in_quotes(cname);
             if (!over.is_object()) throw ArtError(w + ": must be an object");
             for (auto& [k, v] : over.items()) {
-                if (!kSetKeys.count(k)) throw ArtError(w + ": unknown field " + in_quotes(k));
-                check_value(k, v, w);
+                const SchemaKey* row = schema_key(k);
+                if (!row || !row->set) throw ArtError(w + ": unknown field " + in_quotes(k));
+                check_value(*row, v, w);
             }
         }
     }
@@ -635,8 +748,8 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
         type_name = spec["type"].get<std::string>();
         json over = spec;
         over.erase("type");
-        for (const auto& k : kLookKeys)
-            if (over.contains(k)) own[k] = over[k];
+        for (const auto& row : schema())
+            if (row.look && over.contains(row.name)) own[row.name] = over[row.name];
         spec = merge(symbols_.at(type_name), over);
         if (spec.contains("type")) {
             // a symbol based on another symbol
@@ -647,75 +760,25 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
     }
     if (spec.contains("look")) {
         // A named look replaces the whole box look of the type it is given on.
-        for (const auto& k : kLookKeys) spec.erase(k);
+        for (const auto& row : schema())
+            if (row.look) spec.erase(row.name);
         for (auto& [k, v] : looks_.at(spec["look"].get<std::string>()).items()) spec[k] = v;
         spec.update(own);
     }
     const std::string kind = spec.value("kind", "group");
     if (type_name.empty()) type_name = kind;
     auto e = std::make_unique<Element>(spec.value("name", type_name), type_name);
-    e->x = num(spec, "x", 0);
-    e->y = num(spec, "y", 0);
-    e->w = num(spec, "w", 0);
-    e->h = num(spec, "h", 0);
-    e->rotation = num(spec, "rotation", 0);
-    e->alpha = num(spec, "alpha", 1);
-    if (spec.value("anchor", "left") == "right") e->anchor = Anchor::Right;
-    e->raised = spec.value("raised", false);
-    if (spec.contains("fill")) e->look.fill = parse_colour(spec["fill"], where);
-    if (spec.contains("border")) e->look.border = parse_colour(spec["border"], where);
-    e->look.border_width = num(spec, "border_width", e->look.border ? 2 : 0);
-    e->look.radius = num(spec, "radius", 0);
-    if (kind == "text") {
-        e->text.emplace();
-        auto& t = *e->text;
-        t.text = spec.value("text", "");
-        t.format.size = int(num(spec, "font_size", 20));
-        if (spec.contains("color")) t.format.colour = parse_colour(spec["color"], where);
-        if (spec.contains("dim_color")) t.format.dimmed = parse_colour(spec["dim_color"], where);
-        const auto al = spec.value("align", "left");
-        t.format.align = al == "center" ? Align::Center : al == "right" ? Align::Right : Align::Left;
-        const auto va = spec.value("valign", "top");
-        t.format.valign = va == "middle" ? VAlign::Middle : va == "bottom" ? VAlign::Bottom : VAlign::Top;
-        t.format.bold = spec.value("bold", false);
-        t.selectable = spec.value("selectable", false);
-        t.word_wrap = spec.value("word_wrap", false);
-        t.multiline = spec.value("multiline", false);
-        t.auto_size = spec.value("auto_size", false);
-    }
-    if (spec.contains("picture")) {
-        e->picture.emplace();
-        e->picture->kind = spec["picture"].get<std::string>();
-        e->picture->ox = num(spec, "pic_x", 0);
-        e->picture->oy = num(spec, "pic_y", 0);
-        if (spec.contains("tint")) e->picture->tint = parse_colour(spec["tint"], where);
-    }
+    if (kind == "text") e->text.emplace();
+    if (kind == "scroll") e->scroll.emplace();
     if (spec.contains("children"))
         for (auto& c : spec["children"]) e->add_child(build(c, where, depth + 1));
-    if (kind == "scroll") {
-        e->scroll.emplace();
-        e->scroll->drag_enabled = spec.value("drag", true);
-        if (spec.contains("content")) e->set_scroll_content(build(spec["content"], where, depth + 1));
-    }
-    if (spec.contains("set")) {
-        for (auto& [cname, over] : spec["set"].items()) {
-            Element* c = e->find(cname);
-            if (!c) continue;
-            if (over.contains("text") && c->text) c->text->text = over["text"].get<std::string>();
-            if (over.contains("x")) c->x = over["x"].get<float>();
-            if (over.contains("y")) c->y = over["y"].get<float>();
-            if (over.contains("w")) c->w = over["w"].get<float>();
-            if (over.contains("h")) c->h = over["h"].get<float>();
-            if (over.contains("alpha")) c->alpha = over["alpha"].get<float>();
-            if (over.contains("font_size") && c->text) c->text->format.size = over["font_size"].get<int>();
-            if (over.contains("bold") && c->text) c->text->format.bold = over["bold"].get<bool>();
-            if (over.contains("color") && c->text) c->text->format.colour = parse_colour(over["color"], where);
-            if (over.contains("fill")) c->look.fill = parse_colour(over["fill"], where);
-        }
-    }
-    // A text child named in `text` on an instance of a box symbol: "text" of the instance
-    // writes its label.
-    if (kind != "text" && spec.contains("text")) e->set_label_text(spec["text"].get<std::string>());
+    if (kind == "scroll" && spec.contains("content")) e->set_scroll_content(build(spec["content"], where, depth + 1));
+    if (spec.contains("set"))
+        for (auto& [cname, over] : spec["set"].items())
+            if (Element* c = e->find(cname)) apply_keys(*c, over, where, &SchemaKey::set);
+    // The element's own keys come last: "text" on a box symbol writes the label child that
+    // the children and the `set` overrides built.
+    apply_keys(*e, spec, where, &SchemaKey::apply);
     return e;
 }
 
@@ -731,12 +794,9 @@ Look Art::look(const std::string& name) const {
     if (!looks_.contains(name)) throw ArtError("assets/looks.json: missing look '" + name + "'");
     const json& l = looks_.at(name);
     const std::string where = "assets/looks.json: look '" + name + "'";
-    Look out;
-    if (l.contains("fill")) out.fill = parse_colour(l["fill"], where);
-    if (l.contains("border")) out.border = parse_colour(l["border"], where);
-    out.border_width = num(l, "border_width", out.border ? 2 : 0);
-    out.radius = num(l, "radius", 0);
-    return out;
+    Element box(name, "look");
+    apply_keys(box, l, where, &SchemaKey::apply);
+    return box.look;
 }
 
 Colour Art::look_fill(const std::string& name) const {
@@ -761,6 +821,5 @@ std::vector<std::string> Art::screen_labels() const {
     return out;
 }
 
-fs::path Art::picture_path(const std::string& kind) const { return dir_ / "pictures" / (kind + ".svg"); }
 
 }  // namespace tapsums

@@ -43,6 +43,27 @@ struct PlacedNames {
     std::vector<std::string> answers;  // answer tiles: buttons that must hold a text; no two of a screen overlap
 };
 
+// One key of the element schema: the type its value must have, and how it applies. The
+// element check, the build of an element, the build of a `set` override (a child override)
+// and a named look all read these rows, so a key is added with one row.
+enum class ValueType { Text, Number, Bool, Colour, Structure };
+struct ValueRange {
+    double lo, hi;
+};
+using ApplyKey = void (*)(Element& e, const nlohmann::json& v, const std::string& where);
+struct SchemaKey {
+    const char* name;
+    ValueType type;
+    ValueRange range;  // numbers only
+    bool look;         // part of the box look that a named look gives in one piece
+    ApplyKey apply;    // writes the value to the element that carries it; null: the build reads it itself
+    ApplyKey set;      // writes it to a child named by `set`; null: `set` may not carry the key
+};
+// Every key an element spec may carry, in the order a build applies them.
+const std::vector<SchemaKey>& schema();
+// The row of `key`, or null when no element may carry it.
+const SchemaKey* schema_key(const std::string& key);
+
 // A picture as the loader read and checked it: the SVG document and its natural size (its
 // root element's width and height, or its viewBox's).
 struct PictureFile {
@@ -89,8 +110,6 @@ public:
     std::string layout_file(const std::string& label) const;
     // Every picture of assets/pictures, by kind, with its document and natural size.
     const std::map<std::string, PictureFile>& pictures() const { return pictures_; }
-    std::filesystem::path picture_path(const std::string& kind) const;
-    const std::filesystem::path& dir() const { return dir_; }
 
 private:
     static Art load_checked(const std::filesystem::path& asset_dir);
@@ -105,7 +124,6 @@ private:
     };
     std::vector<Placed> expand(const std::string& layout, int depth) const;
 
-    std::filesystem::path dir_;
     nlohmann::json symbols_;
     nlohmann::json looks_;  // look name -> box look (fill, border, border_width, radius)
     std::map<std::string, nlohmann::json> layouts_;    // layout name -> parsed file

@@ -36,7 +36,7 @@ FamilyFactory factory_of(Family f) {
 }  // namespace
 
 std::vector<BuiltType> built_types() {
-    std::vector<BuiltType> out = AppRoot::built_types();
+    std::vector<BuiltType> out = AppRoot::shell_builds();
     for (auto part : {long_multiplication_builds, long_division_builds, fruit_ratio_builds, shape_patterns_builds,
                       sports_table_builds, daily_totals_builds})
         for (auto& b : part()) out.push_back(std::move(b));

@@ -354,7 +354,7 @@ bool AppRoot::isConnectionOn() {
     return false;
 }
 
-std::vector<BuiltType> AppRoot::built_types() {
+std::vector<BuiltType> AppRoot::shell_builds() {
     BuiltType klok{kClock, {}, {}};
     for (int q : kLongHands) klok.children.push_back("lh" + std::to_string(q));
     for (int h = 0; h < 12; ++h) klok.children.push_back("sh" + std::to_string(h));

@@ -64,7 +64,7 @@ public:
 
     // The symbol types the shell builds at run time (the network panel, the work sheets),
     // with the children it reaches in them.
-    static std::vector<BuiltType> built_types();
+    static std::vector<BuiltType> shell_builds();
     // The elements of the title, the menu and every exercise screen's chrome that the shell
     // reaches by name: buttons it listens on and fields whose label it writes.
     static PlacedNames placed_names();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -270,6 +271,65 @@ TEST(ArtLoader, TheNumbersAStageCanShowAreTaken) {
         {"name": "u", "type": "Tile", "x": 0, "y": 0, "alpha": 1, "rotation": 330,
          "set": {"textnumber": {"font_size": 12, "w": 480}}}]})");
     EXPECT_EQ(f.error(), "");
+}
+
+namespace {
+
+// Everything of an element itself that the renderer and the code read, as one line.
+std::string drawn(const Element& e) {
+    std::ostringstream o;
+    auto colour = [&](const std::optional<Colour>& c) {
+        if (c) o << int(c->r) << "," << int(c->g) << "," << int(c->b) << "," << int(c->a);
+        o << ";";
+    };
+    o << e.x << ";" << e.y << ";" << e.w << ";" << e.h << ";" << e.rotation << ";" << e.alpha << ";"
+      << int(e.anchor) << ";" << e.raised << ";";
+    colour(e.look.fill);
+    colour(e.look.border);
+    o << e.look.border_width << ";" << e.look.radius << ";";
+    if (e.text) {
+        const auto& t = *e.text;
+        o << t.text << ";" << t.format.size << ";" << int(t.format.align) << ";" << int(t.format.valign) << ";"
+          << t.format.bold << ";" << t.selectable << ";" << t.word_wrap << ";" << t.multiline << ";" << t.auto_size
+          << ";";
+        colour(t.format.colour);
+        colour(t.format.dimmed);
+    }
+    if (e.picture) {
+        o << e.picture->kind << ";" << e.picture->ox << ";" << e.picture->oy << ";";
+        colour(e.picture->tint);
+    }
+    if (e.scroll) o << e.scroll->drag_enabled << ";";
+    return o.str();
+}
+
+}  // namespace
+
+// Every key a child override may carry is accepted and changes the text child it names.
+TEST(ArtLoader, EveryKeyAChildOverrideMayCarryChangesTheChild) {
+    int keys = 0;
+    for (const auto& row : schema()) {
+        if (!row.set) continue;
+        SCOPED_TRACE(row.name);
+        ++keys;
+        nlohmann::json value;
+        switch (row.type) {
+            case ValueType::Number: value = row.range.lo + 0.75 * (row.range.hi - row.range.lo); break;
+            case ValueType::Colour: value = "#123456"; break;
+            case ValueType::Bool: value = true; break;
+            case ValueType::Text: value = "changed"; break;
+            case ValueType::Structure: FAIL() << "a child override cannot carry a structure"; break;
+        }
+        Fixture f;
+        nlohmann::json screen = {{"elements",
+                                  {{{"name", "plain"}, {"type", "Tile"}, {"x", 0}, {"y", 0}},
+                                   {{"name", "over"}, {"type", "Tile"}, {"x", 0}, {"y", 0},
+                                    {"set", {{"textnumber", {{row.name, value}}}}}}}}};
+        f.write("screens/s.json", screen.dump());
+        auto s = Art::load(f.dir).build_screen("S");
+        EXPECT_NE(drawn(*s->child("over")->child("textnumber")), drawn(*s->child("plain")->child("textnumber")));
+    }
+    EXPECT_GT(keys, 0);
 }
 
 // Copies of the app's own assets with one type the code builds taken away: the app must

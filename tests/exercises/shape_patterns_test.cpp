@@ -1,7 +1,4 @@
 #include <array>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "support/harness.h"
 
@@ -273,17 +270,12 @@ TEST(PictureArt, TypesHaveTheSizesTheirPicturesAreDrawnAt) {
     for (const char* kind : {"McApple", "McBanana", "McOrange", "McPear", "McStrawberry", "McWatermelon", "Square",
                              "Triangle", "Rectangle1", "Heart", "Circle", "Diamond"}) {
         SCOPED_TRACE(kind);
-        std::ifstream in(art().picture_path(kind));
-        std::stringstream svg;
-        svg << in.rdbuf();
-        std::smatch m;
-        const std::string s = svg.str();
-        ASSERT_TRUE(std::regex_search(s, m, std::regex(R"re(<svg[^>]*\swidth="(\d+)"[^>]*\sheight="(\d+)")re")));
+        const PictureFile& picture = art().pictures().at(kind);
         auto e = art().build_symbol(kind, kind);
         ASSERT_TRUE(e->picture);
         EXPECT_EQ(e->picture->kind, kind);
-        EXPECT_EQ(e->w, std::stof(m[1]));
-        EXPECT_EQ(e->h, std::stof(m[2]));
+        EXPECT_EQ(e->w, picture.w);
+        EXPECT_EQ(e->h, picture.h);
     }
 }
 
