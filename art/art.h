@@ -14,19 +14,15 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "art/art_error.h"
+#include "art/files.h"
+#include "art/schema.h"
 #include "stage/element.h"
 
 namespace tapsums {
-
-class ArtError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A symbol type that code builds at run time, with the direct children it reaches.
 struct BuiltType {
@@ -43,33 +39,12 @@ struct PlacedNames {
     std::vector<std::string> answers;  // answer tiles: buttons that must hold a text; no two of a screen overlap
 };
 
-// One key of the element schema: the type its value must have, and how it applies. The
-// element check, the build of an element, the build of a `set` override (a child override)
-// and a named look all read these rows, so a key is added with one row.
-enum class ValueType { Text, Number, Bool, Colour, Structure };
-struct ValueRange {
-    double lo, hi;
-};
-using ApplyKey = void (*)(Element& e, const nlohmann::json& v, const std::string& where);
-struct SchemaKey {
-    const char* name;
-    ValueType type;
-    ValueRange range;  // numbers only
-    bool look;         // part of the box look that a named look gives in one piece
-    ApplyKey apply;    // writes the value to the element that carries it; null: the build reads it itself
-    ApplyKey set;      // writes it to a child named by `set`; null: `set` may not carry the key
-};
-// Every key an element spec may carry, in the order a build applies them.
-const std::vector<SchemaKey>& schema();
-// The row of `key`, or null when no element may carry it.
-const SchemaKey* schema_key(const std::string& key);
-
-// A picture as the loader read and checked it: the SVG document and its natural size (its
-// root element's width and height, or its viewBox's).
-struct PictureFile {
-    std::string svg;
-    float w = 0, h = 0;
-};
+// The looks the renderer fills with: the stage's background, the letterbox bars around it
+// and the selected characters of a selectable text field (which stand in the line in that
+// colour, bold and underlined, whether or not the field has the focus).
+inline constexpr const char* kStageLook = "stage";
+inline constexpr const char* kLetterboxLook = "letterbox";
+inline constexpr const char* kMarkedLook = "marked";
 
 class Art {
 public:
@@ -79,6 +54,9 @@ public:
     // that a broken asset set stops at start rather than when the element is first built.
     void check_built(const std::vector<BuiltType>& built) const;
 
+    // Throws ArtError naming assets/looks.json when a look the code names is missing, or one
+    // the renderer fills with has no fill.
+    void check_looks(const std::vector<std::string>& named, const std::vector<std::string>& filled) const;
     // Throws ArtError when a screen the app enters has no layout in assets/screens/index.json.
     void check_screens(const std::vector<std::string>& labels) const;
     // Throws ArtError naming the layout file an element stands in when a button or an answer
@@ -131,8 +109,5 @@ private:
     std::map<std::string, PictureFile> pictures_;
     std::map<std::string, std::string> symbol_files_;  // type -> the file that defines it
 };
-
-// Reads "#RRGGBB" or "#RRGGBBAA"; throws ArtError naming `where` otherwise.
-Colour parse_colour(const std::string& s, const std::string& where);
 
 }  // namespace tapsums

@@ -1,5 +1,7 @@
 #include "exercises/families.h"
 
+#include "exercises/common/answer_cycle.h"
+
 namespace tapsums {
 
 namespace {
@@ -68,6 +70,7 @@ Art load_app_art(const std::filesystem::path& dir) {
     art.check_screens(entered_screens());
     art.check_built(built_types());
     art.check_placed(placed_names());
+    art.check_looks({kRestingLook}, {kStageLook, kLetterboxLook, kMarkedLook});
     return art;
 }
 

@@ -144,7 +144,7 @@ void AnswerCycle::right_delay_ended() {
 
 void rest_tiles(AppRoot& root, std::int64_t ms, std::function<void()> then) {
     std::vector<std::pair<Handle, Look>> own;
-    const Look resting = root.art().look("resting");
+    const Look resting = root.art().look(kRestingLook);
     for (auto& h : root.numbers1)
         if (Element* t = h.get()) {
             own.emplace_back(h, t->look);

@@ -67,6 +67,9 @@ void detach(AppRoot& root, const std::string& handler);
 // 1000 ms screen delay, is hidden again; `when_hidden` then runs (if given).
 void flash_incorrect(AppRoot& root, const Element& tile, std::function<void()> when_hidden = {});
 
+// The look of tiles that take no tap for a while (assets/looks.json).
+inline constexpr const char* kRestingLook = "resting";
+
 // The pause after a guided sum, while no tile answers: the tiles of `numbers1` wear the
 // resting look; after `ms` (a screen delay) they get their own look back and `then` runs.
 void rest_tiles(AppRoot& root, std::int64_t ms, std::function<void()> then);

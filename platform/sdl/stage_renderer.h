@@ -23,13 +23,6 @@
 
 namespace tapsums::sdl {
 
-// The art's looks for the stage's background, the letterbox bars around it and the
-// selected characters of a selectable text field (which stand in the line in that colour,
-// bold and underlined, whether or not the field has the focus).
-inline constexpr const char* kStageLook = "stage";
-inline constexpr const char* kLetterboxLook = "letterbox";
-inline constexpr const char* kMarkedLook = "marked";
-
 class StageRenderer {
 public:
     // Draws the art's pictures from the documents the art read and checked, each rasterised

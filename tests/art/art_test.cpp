@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "art/art.h"
+#include "exercises/common/answer_cycle.h"
 #include "shell/ad_placeholders.h"
 #include "shell/sections.h"
 #include "support/harness.h"
@@ -475,6 +476,22 @@ TEST(ArtReached, EachScreenTheAppEntersIsInTheIndex) {
         j.erase(label);
         EXPECT_EQ(a.error_with("screens/index.json", j), "assets/screens/index.json: no layout for screen '" + label + "'");
     }
+}
+
+// Each look the code draws with, taken out of looks.json in turn; the stage's own looks
+// need a fill.
+TEST(ArtReached, EachLookTheAppDrawsWithIsCheckedAtStart) {
+    AssetCopy a;
+    for (const char* look : {kRestingLook, kStageLook, kLetterboxLook, kMarkedLook}) {
+        nlohmann::json j = a.read("looks.json");
+        ASSERT_TRUE(j.contains(look)) << look;
+        j.erase(look);
+        EXPECT_EQ(a.error_with("looks.json", j),
+                  std::string("assets/looks.json: missing look '") + look + "', which the app draws with");
+    }
+    nlohmann::json j = a.read("looks.json");
+    j[kStageLook].erase("fill");
+    EXPECT_EQ(a.error_with("looks.json", j), "assets/looks.json: look 'stage' has no fill");
 }
 
 // A look-up that still fails while the app runs is an art error naming the type's file.

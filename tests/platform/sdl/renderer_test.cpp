@@ -35,8 +35,8 @@ Rgb pixel(const SDL_Surface* s, int x, int y) {
 
 Rgb rgb(Colour c) { return {c.r, c.g, c.b}; }
 // The art's stage background and marked-character colours.
-Rgb background() { return rgb(test::art().look_fill(sdl::kStageLook)); }
-Rgb marked() { return rgb(test::art().look_fill(sdl::kMarkedLook)); }
+Rgb background() { return rgb(test::art().look_fill(kStageLook)); }
+Rgb marked() { return rgb(test::art().look_fill(kMarkedLook)); }
 
 // A bare stage and ad stand-in to draw.
 struct Scene {

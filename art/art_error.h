@@ -1,0 +1,24 @@
+// The art's one fault: a broken asset, reported in one line that names the file and, where
+// there is one, the element and the key. The helpers keep quoted values and paths short.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace tapsums {
+
+class ArtError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A value of the art quoted for a one-line message ('value'); a long one is cut short.
+std::string in_quotes(const std::string& v);
+// At most `max` bytes of `v`, cut at a whole UTF-8 character, with its length when cut.
+std::string cut_short(const std::string& v, std::size_t max);
+// A long path (or one made of a symlink loop) shortened for a one-line message.
+std::string shown_path(const std::filesystem::path& p);
+
+}  // namespace tapsums

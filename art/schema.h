@@ -1,0 +1,42 @@
+// The element schema of the art: every key an element spec, a child override (`set`) or a
+// named look may carry, with the type its value must have and how it writes an element.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "stage/element.h"
+
+namespace tapsums {
+
+// One key of the element schema: the type its value must have, and how it applies. The
+// element check, the build of an element, the build of a `set` override (a child override)
+// and a named look all read these rows, so a key is added with one row.
+enum class ValueType { Text, Number, Bool, Colour, Structure };
+struct ValueRange {
+    double lo, hi;
+};
+using ApplyKey = void (*)(Element& e, const nlohmann::json& v, const std::string& where);
+struct SchemaKey {
+    const char* name;
+    ValueType type;
+    ValueRange range;  // numbers only
+    bool look;         // part of the box look that a named look gives in one piece
+    ApplyKey apply;    // writes the value to the element that carries it; null: the build reads it itself
+    ApplyKey set;      // writes it to a child named by `set`; null: `set` may not carry the key
+};
+// Every key an element spec may carry, in the order a build applies them.
+const std::vector<SchemaKey>& schema();
+// The row of `key`, or null when no element may carry it.
+const SchemaKey* schema_key(const std::string& key);
+
+// Throws ArtError naming `where` when `v` is not of the key's type or outside its range.
+void check_value(const SchemaKey& key, const nlohmann::json& v, const std::string& where);
+// Writes the keys of `spec` that the rows' `which` applies, in the order of the rows.
+void apply_keys(Element& e, const nlohmann::json& spec, const std::string& where, ApplyKey SchemaKey::*which);
+
+// Reads "#RRGGBB" or "#RRGGBBAA"; throws ArtError naming `where` otherwise.
+Colour parse_colour(const std::string& s, const std::string& where);
+
+}  // namespace tapsums
