@@ -15,6 +15,14 @@ static double now(void) {
     return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
 }
 
+/* A window that closes while its damage is still being read leaves a damage handle that
+ * the server has already freed: that error is expected and must not end the watch. */
+static int ignore_error(Display* d, XErrorEvent* e) {
+    (void)d;
+    (void)e;
+    return 0;
+}
+
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? atof(argv[1]) : 20;
     Display* d = XOpenDisplay(NULL);
@@ -27,6 +35,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "mapwatch: no DAMAGE extension\n");
         return 1;
     }
+    XSetErrorHandler(ignore_error);
     Window root = DefaultRootWindow(d);
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, False);

@@ -24,16 +24,20 @@ constexpr int kLongHands[] = {0, 3, 6, 9};
 constexpr const char* kShapeColours = "ShapeColours";
 constexpr std::size_t kShapeColourCount = 7;
 
-std::vector<Colour> shape_colours(const Art& art) {
+}  // namespace
+
+std::vector<Colour> AppRoot::shape_colours(const Art& art) {
     const auto palette = art.build_symbol(kShapeColours, kShapeColours);
     std::vector<Colour> out;
     for (const auto& c : palette->children())
         if (c->look.fill) out.push_back(*c->look.fill);
     if (out.size() != kShapeColourCount || out.size() != palette->children().size())
-        throw ArtError(art.symbol_file(kShapeColours) + ": type '" + kShapeColours + "' must hold exactly " +
+        throw ArtError(art.symbol_file(kShapeColours) + ": type '" + kShapeColours + "': must hold exactly " +
                        std::to_string(kShapeColourCount) + " children with a fill, one per shape colour");
     return out;
 }
+
+namespace {
 
 struct MenuEntry {
     Section section;

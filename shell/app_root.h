@@ -68,6 +68,8 @@ public:
     // The elements of the title, the menu and every exercise screen's chrome that the shell
     // reaches by name: buttons it listens on and fields whose label it writes.
     static PlacedNames placed_names();
+    // The shape colours of the art, in order; throws ArtError unless there are exactly seven.
+    static std::vector<Colour> shape_colours(const Art& art);
 
     // Enters Hoof; its set-up is the start-up.
     void launch();

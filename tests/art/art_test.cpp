@@ -494,6 +494,26 @@ TEST(ArtReached, EachLookTheAppDrawsWithIsCheckedAtStart) {
     EXPECT_EQ(a.error_with("looks.json", j), "assets/looks.json: look 'stage' has no fill");
 }
 
+// The shape palette holds exactly the seven colours the shapes are tinted with.
+TEST(ArtReached, TheShapePaletteHoldsSevenColours) {
+    AssetCopy a;
+    const std::string expect = "assets/symbols/shape_colours.json: type 'ShapeColours': must hold exactly 7 children "
+                               "with a fill, one per shape colour";
+    nlohmann::json j = a.read("symbols/shape_colours.json");
+    auto& colours = j["ShapeColours"]["children"];
+    ASSERT_EQ(colours.size(), 7u);
+    EXPECT_EQ(a.error_with("symbols/shape_colours.json", j), "");
+    nlohmann::json six = j;
+    six["ShapeColours"]["children"].erase(6);
+    EXPECT_EQ(a.error_with("symbols/shape_colours.json", six), expect);
+    nlohmann::json eight = j;
+    eight["ShapeColours"]["children"].push_back({{"name", "colour8"}, {"kind", "box"}, {"fill", "#000000"}});
+    EXPECT_EQ(a.error_with("symbols/shape_colours.json", eight), expect);
+    nlohmann::json unfilled = j;
+    unfilled["ShapeColours"]["children"][2].erase("fill");
+    EXPECT_EQ(a.error_with("symbols/shape_colours.json", unfilled), expect);
+}
+
 // A look-up that still fails while the app runs is an art error naming the type's file.
 TEST(ArtReached, AMissingChildAtRunTimeIsAnArtErrorNamingTheTypesFile) {
     const Art& a = art();
