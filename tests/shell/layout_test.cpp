@@ -116,7 +116,7 @@ namespace tapsums::test {
 // One type scale: a question is set at the sentence size or the short-prompt size (the
 // place-value field keeps its own format), and the answer tiles of a screen are all one
 // size, taken from a small family.
-TEST(TypeScale, QuestionsUseTwoSizesAndTilesOneSizeFromTheFamily) {
+TEST(TypeScale, QuestionsUseTwoSizesTwoPanelHeightsAndTilesOneSizeFromTheFamily) {
     const std::vector<std::pair<float, float>> family = {{128, 88}, {200, 88}, {400, 96}, {400, 72},
                                                          {80, 80},  {128, 76}};
     for (const auto& row : screen_rows()) {
@@ -129,6 +129,7 @@ TEST(TypeScale, QuestionsUseTwoSizesAndTilesOneSizeFromTheFamily) {
             if (!q || !q->child("textnumber")) continue;
             const int size = q->child("textnumber")->text->format.size;
             EXPECT_TRUE(size == 24 || size == 30) << row.label << " " << name << ": " << size;
+            EXPECT_TRUE(q->h == 96 || q->h == 144) << row.label << " " << name << ": panel " << q->h << " high";
         }
         ASSERT_FALSE(r.numbers1.empty()) << row.label;
         const Element& first = *r.numbers1.front().get();
