@@ -52,20 +52,20 @@ private:
                 done(r.sanumber, col - 1);
             }
             ask(r.sanumber, col);
-            instruct(kInstruction[s].af, kInstruction[s].en);
+            say(root_, kInstruction[s].af, kInstruction[s].en);
             set_answer((col > 0 ? value(r.carry, col - 1) : 0) + value(r.stnumber, col) + value(r.ssnumber, col));
             const std::string a = addends(col);
-            set_hint("Wat is " + a + " =??", "What is " + a + " =??");
+            hint(root_, "Wat is " + a + " =??", "What is " + a + " =??");
         } else {
             // The carry into the next column; the column's digit goes into its answer box.
             const int p = previous();
             ask(r.carry, col);
             show(r.sanumber, col, p < 10 ? p : p - 10);
-            instruct(kInstruction[s].af, kInstruction[s].en);
+            say(root_, kInstruction[s].af, kInstruction[s].en);
             set_answer(p >= 10 ? 1 : 0);
             // The carry is 1 from a column sum of 10 on, so the hint asks ">9".
             const std::string h = "Is " + addends(col) + " >9?";
-            set_hint(h, h);
+            hint(root_, h, h);
         }
     }
 

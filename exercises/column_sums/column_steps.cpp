@@ -69,14 +69,6 @@ void ColumnSteps::reset_board() {
 
 // ---- texts and answers ---------------------------------------------------------------
 
-void ColumnSteps::instruct(const char* af, const char* en) {
-    root_.placed("langboodskap").set_label_text(root_.taal == 0 ? af : en);
-}
-
-void ColumnSteps::set_hint(const std::string& af, const std::string& en) {
-    root_.leidraadstring = root_.taal == 0 ? af : en;
-}
-
 int ColumnSteps::previous() const {
     const auto* s = std::get_if<std::string>(&root_.santwoord);
     if (!s) throw std::logic_error("column sum: no answer of the step before");

@@ -70,8 +70,6 @@ protected:
     // Done: alpha 0.5.
     void done(std::vector<Handle>& list, int index) { set_alpha(list, index, 0.5f); }
 
-    void instruct(const char* af, const char* en);
-    void set_hint(const std::string& af, const std::string& en);
     void set_answer(int r) { root_.santwoord = std::to_string(r); }
     // The answer of the step before, as a whole number.
     int previous() const;

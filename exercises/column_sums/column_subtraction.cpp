@@ -54,10 +54,10 @@ private:
             done(r.carry, col - 1);
             done(r.sanumber, col - 1);
             ask(r.sanumber, col);
-            instruct(kInstruction[s].af, kInstruction[s].en);
+            say(root_, kInstruction[s].af, kInstruction[s].en);
             set_answer(value(r.ssnumber, col) - value(r.stnumber, col));
             const std::string d = upper(col) + " - " + lower(col);
-            set_hint("Wat is " + d + " =??", "What is " + d + " =??");
+            hint(root_, "Wat is " + d + " =??", "What is " + d + " =??");
         } else if (s % 2 == 0) {
             // Does the column borrow?
             if (col > 0) {
@@ -66,21 +66,21 @@ private:
             }
             ask(r.carry, col);
             ask(r.sanumber, col);
-            instruct(kInstruction[s].af, kInstruction[s].en);
+            say(root_, kInstruction[s].af, kInstruction[s].en);
             set_answer(value(r.ssnumber, col) < value(r.stnumber, col) ? 1 : 0);
             // Equal digits borrow nothing, so the hint asks ">=0".
             const std::string h = "Is " + upper(col) + " - " + lower(col) + " >=0??";
-            set_hint(h, h);
+            hint(root_, h, h);
         } else {
             // The column's difference, after the borrow is written and the next upper
             // digit shown one less.
             const int borrowed = previous();
             show(r.carry, col, borrowed == 1 ? "10" : "0");
             show(r.ssnumber, col + 1, value(r.ssnumber, col + 1) - borrowed);
-            instruct(kInstruction[s].af, kInstruction[s].en);
+            say(root_, kInstruction[s].af, kInstruction[s].en);
             set_answer(value(r.carry, col) + value(r.ssnumber, col) - value(r.stnumber, col));
             const std::string d = r.carry[std::size_t(col)]->label_text() + " + " + upper(col) + " - " + lower(col);
-            set_hint("Wat is " + d + " =??", "What is " + d + " =??");
+            hint(root_, "Wat is " + d + " =??", "What is " + d + " =??");
         }
     }
 

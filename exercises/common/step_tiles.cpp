@@ -27,6 +27,12 @@ int deal_tiles(AppRoot& r, long long right, TileLayout layout) {
     return k;
 }
 
+void say(AppRoot& r, const std::string& af, const std::string& en) {
+    r.placed("langboodskap").set_label_text(r.taal == 0 ? af : en);
+}
+
+void hint(AppRoot& r, const std::string& af, const std::string& en) { r.leidraadstring = r.taal == 0 ? af : en; }
+
 void judge_step(AppRoot& r, Element& tapped, const std::string& handler, std::int64_t ms,
                 const std::function<void()>& at_once, std::function<void()> then) {
     int position = -1;

@@ -26,6 +26,10 @@ std::array<long long, 3> tile_values(TileLayout layout, long long right, int k);
 // `snumber1`..`snumber3` and lists those tiles in `numbers1`. Returns k.
 int deal_tiles(AppRoot& r, long long right, TileLayout layout);
 
+// The message line `langboodskap` and the hint, in the language `taal` picks.
+void say(AppRoot& r, const std::string& af, const std::string& en);
+void hint(AppRoot& r, const std::string& af, const std::string& en);
+
 // A tap on one of the step's tiles. The tile of `numbers1` that shows the tapped text is
 // right when that text is `santwoord`: then `handler` comes off the tiles, `at_once` runs,
 // and the correct overlay covers the tapped tile for `ms`, after which `then` runs. A wrong

@@ -27,12 +27,6 @@ void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts,
     });
 }
 
-void say(AppRoot& r, const std::string& af, const std::string& en) {
-    r.placed("langboodskap").set_label_text(r.taal == 0 ? af : en);
-}
-
-void hint(AppRoot& r, const std::string& af, const std::string& en) { r.leidraadstring = r.taal == 0 ? af : en; }
-
 void scroll_to(AppRoot& r, float y) {
     Element& tx = r.placed("tx");
     if (tx.scroll) tx.scroll->scroll_y = y;

@@ -29,10 +29,6 @@ constexpr float kHidden = 0, kDim = 0.25f, kActive = 1;
 void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts, const std::function<void()>& at_once,
            std::function<void()> then);
 
-// The message line and the hint, in the language `taal` picks.
-void say(AppRoot& r, const std::string& af, const std::string& en);
-void hint(AppRoot& r, const std::string& af, const std::string& en);
-
 void scroll_to(AppRoot& r, float y);
 
 // The previous step's right answer, as a whole number.
