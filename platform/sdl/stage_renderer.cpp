@@ -321,8 +321,9 @@ StageRenderer::Cached* StageRenderer::text_texture(TTF_Font* font, const std::st
 }
 
 const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const std::string& text,
-                                                   const std::string& key, TTF_Font* stage_font, float wrap) {
-    std::string k = key + "|" + std::to_string(wrap) + "|" + text;
+                                                   const std::string& key, const TextFormat& f, float wrap) {
+    // The breaks depend on the stage size too, the line metrics on the output font alone.
+    std::string k = key + "|" + std::to_string(f.size) + "|" + std::to_string(wrap) + "|" + text;
     if (auto it = layouts_.find(k); it != layouts_.end()) {
         it->second.used = frame_;
         return it->second;
@@ -339,9 +340,10 @@ const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const
     const auto [cap, desc] = metric->second;
     out.pitch = std::max(cap + desc + 2, int(std::lround(1.22 * em)));
     out.drop = int(std::lround((out.pitch + cap - desc) / 2.0)) - TTF_FontAscent(font);
-    // The breaks are decided at the stage size (`stage_font` at the field's own font size,
-    // against its width in stage pixels), so a text breaks alike at every window size; the
-    // lines are then measured in the output font.
+    // The breaks are decided at the stage size (the font at the field's own size, against
+    // its width in stage pixels), so a text breaks alike at every window size; the lines are
+    // then measured in the output font.
+    TTF_Font* stage_font = wrap > 0 ? fonts_.get(std::max(1, f.size), f.bold) : nullptr;
     const auto measure = [&](std::string_view s) { return float(text_width(stage_font, std::string(s))); };
     for (const WrappedLine& w : word_wrap(text, measure, wrap)) {
         Line l{w.begin, w.end, text_width(font, text.substr(w.begin, w.end - w.begin))};
@@ -360,8 +362,7 @@ void StageRenderer::draw_text(const Element& e, const Xf& xf, Colour colour) {
     TTF_Font* font = fonts_.get(px, f.bold);
     const std::string key = std::to_string(px) + (f.bold ? "b" : "r");
     const float wrap = t.word_wrap ? std::max(1.0f, e.w) : 0;
-    TTF_Font* stage_font = fonts_.get(std::max(1, int(f.size)), f.bold);
-    const Layout& L = layout(font, px, t.text, key + "|" + std::to_string(f.size), stage_font, wrap);
+    const Layout& L = layout(font, px, t.text, key, f, wrap);
     if (L.lines.empty()) return;
 
     const float pitch = float(L.pitch) / scale_;

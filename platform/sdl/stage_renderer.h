@@ -75,7 +75,7 @@ private:
     Cached* text_texture(TTF_Font* font, const std::string& key, const std::string& line, Colour c);
     Cached* picture_texture(const Picture& p, int pw, int ph);
     Cached* box_texture(const Look& look, int pw, int ph);
-    const Layout& layout(TTF_Font* font, int em, const std::string& text, const std::string& key, TTF_Font* stage_font,
+    const Layout& layout(TTF_Font* font, int em, const std::string& text, const std::string& key, const TextFormat& f,
                          float wrap);
     void sweep();
     float snap(float v) const;
