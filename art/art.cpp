@@ -32,6 +32,12 @@ json merge(json base, const json& over) {
     return base;
 }
 
+// An element that shows a text: its own, or its text child `textnumber`'s (a label).
+bool holds_text(const Element& e) {
+    const Element* label = e.child("textnumber");
+    return e.text || (label && label->text);
+}
+
 }  // namespace
 
 Art Art::load(const fs::path& dir) {
@@ -137,8 +143,7 @@ void Art::check_built(const std::vector<BuiltType>& built) const {
         for (const auto& c : b.texts) {
             const Element* t = e->child(c);
             if (!t) throw ArtError(where + ": missing child " + in_quotes(c));
-            const Element* label = t->child("textnumber");
-            if (!t->text && !(label && label->text)) throw ArtError(where + ": child " + in_quotes(c) + " must hold a text");
+            if (!holds_text(*t)) throw ArtError(where + ": child " + in_quotes(c) + " must hold a text");
         }
     }
 }
@@ -172,10 +177,7 @@ void Art::check_placed(const PlacedNames& names) const {
             if (!button && !label) continue;
             const std::string where = p.file + ": element " + std::to_string(p.index) + " " + in_quotes(name);
             auto e = build(p.spec, where, 0);
-            if (label) {
-                const Element* t = e->child("textnumber");
-                if (!e->text && !(t && t->text)) throw ArtError(where + ": must hold a text (its own or a 'textnumber')");
-            }
+            if (label && !holds_text(*e)) throw ArtError(where + ": must hold a text (its own or a 'textnumber')");
             if (!button) continue;
             const float x0 = e->placed_x(), y0 = e->y, x1 = x0 + e->w, y1 = y0 + e->h;
             if (x1 <= 0 || y1 <= 0 || x0 >= kStageWidth || y0 >= kStageHeight) {

@@ -1,6 +1,5 @@
 #include "shell/virtual_app.h"
 
-
 namespace tapsums {
 
 Element* find_topmost(Element& e, const std::string& name) {
