@@ -1,42 +1,126 @@
 #include "stage/word_wrap.h"
 
+#include <cctype>
+
 namespace tapsums {
+
+namespace {
+
+struct Word {
+    std::size_t begin, end;
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+// Bytes of a multi-byte character count as letters.
+bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+
+class Paragraph {
+public:
+    Paragraph(std::string_view text, std::size_t b, std::size_t e, const MeasureText& measure)
+        : text_(text), measure_(measure) {
+        for (std::size_t p = b; p < e;) {
+            while (p < e && text[p] == ' ') ++p;
+            if (p == e) break;
+            std::size_t q = p;
+            while (q < e && text[q] != ' ') ++q;
+            words_.push_back({p, q});
+            p = q;
+        }
+        // held[k]: no break between word k - 1 and word k.
+        held_.assign(words_.size(), false);
+        for (std::size_t k = 1; k < words_.size(); ++k)
+            if (!has(k, is_letter) && !has(k, is_digit)) held_[k] = true;
+        for (std::size_t k = 1; k + 1 < words_.size(); ++k)
+            if (is_number(k - 1) && is_number(k + 1) && chars(k) <= 3) held_[k] = held_[k + 1] = true;
+    }
+
+    bool empty() const { return words_.empty(); }
+
+    // The first word of each line when lines are filled one after the other within `width`.
+    std::vector<std::size_t> fill(float width) const {
+        std::vector<std::size_t> starts{0};
+        std::size_t first = 0;
+        for (std::size_t k = 0; k < words_.size();) {
+            std::size_t u = k + 1;  // the words held together from k
+            while (u < words_.size() && held_[u]) ++u;
+            if (fits(first, u, width)) {
+                k = u;
+            } else if (k > first) {
+                starts.push_back(first = k);
+            } else {
+                // Held words wider than the line: as many as fit (one at least), the rest below.
+                std::size_t m = k + 1;
+                while (m < u && fits(first, m + 1, width)) ++m;
+                k = m;
+                if (k < words_.size()) starts.push_back(first = k);
+            }
+        }
+        return starts;
+    }
+
+    // The narrowest width that fills into the same number of lines as `width` does.
+    std::vector<std::size_t> balance(float width) const {
+        std::vector<std::size_t> best = fill(width);
+        if (best.size() < 2) return best;
+        float lo = 0, hi = width;
+        while (hi - lo > 0.25f) {
+            const float mid = (lo + hi) / 2;
+            auto starts = fill(mid);
+            if (starts.size() <= best.size()) {
+                hi = mid;
+                best = std::move(starts);
+            } else {
+                lo = mid;
+            }
+        }
+        return best;
+    }
+
+    WrappedLine line(const std::vector<std::size_t>& starts, std::size_t i) const {
+        const std::size_t last = i + 1 < starts.size() ? starts[i + 1] - 1 : words_.size() - 1;
+        return {words_[starts[i]].begin, words_[last].end};
+    }
+
+private:
+    bool has(std::size_t k, bool (*kind)(char)) const {
+        for (std::size_t p = words_[k].begin; p < words_[k].end; ++p)
+            if (kind(text_[p])) return true;
+        return false;
+    }
+    bool is_number(std::size_t k) const { return has(k, is_digit) && !has(k, is_letter); }
+    std::size_t chars(std::size_t k) const {
+        std::size_t n = 0;
+        for (std::size_t p = words_[k].begin; p < words_[k].end; ++p)
+            n += (static_cast<unsigned char>(text_[p]) & 0xC0) != 0x80;
+        return n;
+    }
+    // Whether words a .. b - 1 fit on one line.
+    bool fits(std::size_t a, std::size_t b, float width) const {
+        const std::size_t from = words_[a].begin;
+        return measure_(text_.substr(from, words_[b - 1].end - from)) <= width;
+    }
+
+    std::string_view text_;
+    const MeasureText& measure_;
+    std::vector<Word> words_;
+    std::vector<bool> held_;
+};
+
+}  // namespace
 
 std::vector<WrappedLine> word_wrap(std::string_view text, const MeasureText& measure, float width) {
     std::vector<WrappedLine> out;
-    auto add = [&](std::size_t b, std::size_t e) {
-        while (e > b && text[e - 1] == ' ') --e;
-        out.push_back({b, e});
-    };
     for (std::size_t para = 0;;) {
         std::size_t nl = text.find('\n', para);
         if (nl == std::string_view::npos) nl = text.size();
         std::size_t end = nl;
         if (end > para && text[end - 1] == '\r') --end;
-        if (width <= 0) {
-            add(para, end);
+        const Paragraph p(text, para, end, measure);
+        if (p.empty()) {
+            out.push_back({para, para});
         } else {
-            std::size_t line_b = para;
-            std::size_t fit_end = para;  // end of the last word that fits on this line
-            for (std::size_t pos = para;;) {
-                std::size_t word_end = text.find(' ', pos);
-                if (word_end == std::string_view::npos || word_end > end) word_end = end;
-                if (word_end == pos) {
-                    // a blank beside a blank (or at the end) is no word: it never breaks a line
-                } else if (fit_end == line_b || measure(text.substr(line_b, word_end - line_b)) <= width) {
-                    fit_end = word_end;
-                } else {
-                    // the word opens the next line
-                    add(line_b, fit_end);
-                    line_b = fit_end;
-                    while (line_b < end && text[line_b] == ' ') ++line_b;
-                    fit_end = pos = line_b;
-                    continue;  // the word again, now first on its line
-                }
-                if (word_end == end) break;
-                pos = word_end + 1;
-            }
-            add(line_b, fit_end == line_b ? end : fit_end);
+            const auto starts = width > 0 ? p.balance(width) : std::vector<std::size_t>{0};
+            for (std::size_t i = 0; i < starts.size(); ++i) out.push_back(p.line(starts, i));
         }
         if (nl == text.size()) break;
         para = nl + 1;

@@ -33,7 +33,7 @@ TEST(WordWrap, BreaksExactlyWhereTheNextWordWouldPassTheWidth) {
         {"aaa bbb ccc", 110, {"aaa bbb ccc"}},
         {"aaaaaaaaaa bb", 50, {"aaaaaaaaaa", "bb"}},  // a word wider than the field stands alone
         {"bb aaaaaaaaaa bb", 50, {"bb", "aaaaaaaaaa", "bb"}},
-        {" aaa bbb", 40, {" aaa", "bbb"}},          // a leading blank stays with its line
+        {" aaa bbb", 40, {"aaa", "bbb"}},           // a leading blank shows nothing either
         {"aaa  bbb  ccc", 80, {"aaa  bbb", "ccc"}},  // doubled blanks: the break takes them all
         {"aaa bbb   ", 30, {"aaa", "bbb"}},          // blanks at the end show nothing
         {"\u00D7\u00D7\u00D7 \u00D7\u00D7", 50, {"\u00D7\u00D7\u00D7", "\u00D7\u00D7"}},
@@ -42,9 +42,42 @@ TEST(WordWrap, BreaksExactlyWhereTheNextWordWouldPassTheWidth) {
     for (const auto& c : cases) EXPECT_EQ(lines(c.text, c.width), c.want) << '"' << c.text << "\" at " << c.width;
 }
 
+// The fewest lines, and of those breaks the ones whose widest line is narrowest.
+TEST(WordWrap, BalancesTheLinesOfAParagraph) {
+    struct Case {
+        const char* text;
+        float width;
+        Lines want;
+    } cases[] = {
+        {"aaaa bbbb cccc dddd eeee", 200, {"aaaa bbbb cccc", "dddd eeee"}},  // not 190 over 40
+        {"aa bb cc dd ee ff gg hh ii", 110, {"aa bb cc", "dd ee ff", "gg hh ii"}},  // not 110, 110, 20
+        {"aaaaaaaaaa b c", 100, {"aaaaaaaaaa", "b c"}},  // as even as the words allow
+    };
+    for (const auto& c : cases) EXPECT_EQ(lines(c.text, c.width), c.want) << '"' << c.text << "\" at " << c.width;
+}
+
+TEST(WordWrap, KeepsMarksWithTheirWordAndComparedNumbersTogether) {
+    struct Case {
+        const char* text;
+        float width;
+        Lines want;
+    } cases[] = {
+        {"aaa bbb ?", 70, {"aaa", "bbb ?"}},            // not "aaa bbb" over a lone "?"
+        {"aa is bb =??", 80, {"aa is", "bb =??"}},
+        {"aa bb 1111 or 2222", 120, {"aa bb", "1111 or 2222"}},  // the two numbers compared
+        {"aa 12 + 34 = ??", 120, {"aa", "12 + 34 = ??"}},
+        {"1111 or 2222", 80, {"1111 or", "2222"}},      // held words wider than the line break as words
+        {"aa bb or cc", 80, {"aa bb", "or cc"}},          // a short word between words holds nothing
+        {"aa bb 11 sweets 22", 120, {"aa bb 11", "sweets 22"}},  // a longer one between numbers neither
+        {"? aaa", 40, {"?", "aaa"}},                      // a mark that opens the text stays there
+    };
+    for (const auto& c : cases) EXPECT_EQ(lines(c.text, c.width), c.want) << '"' << c.text << "\" at " << c.width;
+}
+
 TEST(WordWrap, ParagraphsBreakAtNewlinesWithOrWithoutAWidth) {
     EXPECT_EQ(lines("aaa bbb\nccc", 0), (Lines{"aaa bbb", "ccc"}));
     EXPECT_EQ(lines("aaa bbb\r\nccc\n\nd", 0), (Lines{"aaa bbb", "ccc", "", "d"}));
+    EXPECT_EQ(lines(" aaa bbb \n  ", 0), (Lines{"aaa bbb", ""}));
     EXPECT_EQ(lines("aaa bbb ccc\nddd eee", 70), (Lines{"aaa bbb", "ccc", "ddd eee"}));
 }
 
