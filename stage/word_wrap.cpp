@@ -108,7 +108,7 @@ private:
 
 }  // namespace
 
-std::vector<WrappedLine> word_wrap(std::string_view text, const MeasureText& measure, float width) {
+std::vector<WrappedLine> word_wrap(std::string_view text, const MeasureText& measure, float width, bool balanced) {
     std::vector<WrappedLine> out;
     for (std::size_t para = 0;;) {
         std::size_t nl = text.find('\n', para);
@@ -119,7 +119,7 @@ std::vector<WrappedLine> word_wrap(std::string_view text, const MeasureText& mea
         if (p.empty()) {
             out.push_back({para, para});
         } else {
-            const auto starts = width > 0 ? p.balance(width) : std::vector<std::size_t>{0};
+            const auto starts = width <= 0 ? std::vector<std::size_t>{0} : balanced ? p.balance(width) : p.fill(width);
             for (std::size_t i = 0; i < starts.size(); ++i) out.push_back(p.line(starts, i));
         }
         if (nl == text.size()) break;

@@ -18,9 +18,10 @@ struct WrappedLine {
 using MeasureText = std::function<float(std::string_view)>;
 
 // Splits `text` at each '\n' (a "\r\n" counts as one), then, when `width` > 0, breaks each
-// paragraph between words into as few lines as fit in `width`, and of those breaks takes
-// the ones that make the widest line narrowest, so that the lines come out even rather
-// than a full first line over a short last one.
+// paragraph between words into as few lines as fit in `width`. Balanced, it takes of those
+// breaks the ones that make the widest line narrowest, so that the lines come out even
+// rather than a full first line over a short last one; otherwise each line takes words
+// while they fit.
 //
 // Words are held together where a break would strand one: a word without a letter or a
 // digit ("?", "=??") stays with the word before it, and a number, a short word of at
@@ -28,6 +29,6 @@ using MeasureText = std::function<float(std::string_view)>;
 // so held that are wider than `width` together break as plain words; a word wider than
 // `width` stands on a line of its own. The blanks at a line's start or end belong to no
 // line. With `width` <= 0 only the paragraphs are split (and their end blanks left off).
-std::vector<WrappedLine> word_wrap(std::string_view text, const MeasureText& measure, float width);
+std::vector<WrappedLine> word_wrap(std::string_view text, const MeasureText& measure, float width, bool balanced = true);
 
 }  // namespace tapsums

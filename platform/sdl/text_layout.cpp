@@ -29,11 +29,12 @@ SetText set_text(Fonts& fonts, const Element& e, float scale) {
     const TextField& t = *e.text;
     const TextFormat& f = t.format;
     const float wrap = t.word_wrap ? std::max(1.0f, e.w) : 0;
-    // Only a text that wraps opens the font at the stage size.
+    // Only a text that wraps opens the font at the stage size. Centred or right-aligned
+    // lines are balanced; left-aligned ones fill the width as a block does.
     auto breaks_at = [&](int size) {
         TTF_Font* stage_font = wrap > 0 ? fonts.get(size, f.bold) : nullptr;
         const auto measure = [&](std::string_view s) { return float(text_width(stage_font, std::string(s))); };
-        return word_wrap(t.text, measure, wrap);
+        return word_wrap(t.text, measure, wrap, f.align != Align::Left);
     };
     SetText out;
     out.size = std::max(1, f.size);

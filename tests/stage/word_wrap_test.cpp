@@ -14,9 +14,9 @@ float ten_a_char(std::string_view s) {
     return n;
 }
 
-std::vector<std::string> lines(std::string_view text, float width) {
+std::vector<std::string> lines(std::string_view text, float width, bool balanced = true) {
     std::vector<std::string> out;
-    for (const auto& l : word_wrap(text, ten_a_char, width)) out.emplace_back(text.substr(l.begin, l.end - l.begin));
+    for (const auto& l : word_wrap(text, ten_a_char, width, balanced)) out.emplace_back(text.substr(l.begin, l.end - l.begin));
     return out;
 }
 
@@ -54,6 +54,8 @@ TEST(WordWrap, BalancesTheLinesOfAParagraph) {
         {"aaaaaaaaaa b c", 100, {"aaaaaaaaaa", "b c"}},  // as even as the words allow
     };
     for (const auto& c : cases) EXPECT_EQ(lines(c.text, c.width), c.want) << '"' << c.text << "\" at " << c.width;
+    // Unbalanced, each line takes words while they fit.
+    EXPECT_EQ(lines("aa bb cc dd ee ff gg hh ii", 110, false), (Lines{"aa bb cc dd", "ee ff gg hh", "ii"}));
 }
 
 TEST(WordWrap, KeepsMarksWithTheirWordAndComparedNumbersTogether) {
