@@ -25,22 +25,49 @@ LineMetrics line_metrics(TTF_Font* font, int em) {
     return m;
 }
 
+namespace {
+
+// The window scales a text is set for: hinting makes a line a little wider or narrower at
+// each, so a line must fit the box at all of them.
+constexpr float kScales[] = {1.0f, 1.5f, 2.0f};
+
+TTF_Font* font_at(Fonts& fonts, int size, bool bold, float scale) {
+    return fonts.get(std::max(1, int(std::lround(float(size) * scale))), bold);
+}
+
+// The widest a piece of text is set at any of the scales, and the largest pitch, in stage
+// pixels.
+float stage_width(Fonts& fonts, int size, bool bold, std::string_view s) {
+    float w = 0;
+    for (float k : kScales) w = std::max(w, float(text_width(font_at(fonts, size, bold, k), std::string(s))) / k);
+    return w;
+}
+float stage_pitch(Fonts& fonts, int size, bool bold) {
+    float p = 0;
+    for (float k : kScales) {
+        TTF_Font* f = font_at(fonts, size, bold, k);
+        p = std::max(p, float(line_metrics(f, int(std::lround(float(size) * k))).pitch) / k);
+    }
+    return p;
+}
+
+}  // namespace
+
 SetText set_text(Fonts& fonts, const Element& e, float scale) {
     const TextField& t = *e.text;
     const TextFormat& f = t.format;
     const float wrap = t.word_wrap ? std::max(1.0f, e.w) : 0;
-    // Only a text that wraps opens the font at the stage size. Centred or right-aligned
+    // The breaks and the size are decided once for every scale. Centred or right-aligned
     // lines are balanced; left-aligned ones fill the width as a block does.
     auto breaks_at = [&](int size) {
-        TTF_Font* stage_font = wrap > 0 ? fonts.get(size, f.bold) : nullptr;
-        const auto measure = [&](std::string_view s) { return float(text_width(stage_font, std::string(s))); };
+        const auto measure = [&](std::string_view s) { return stage_width(fonts, size, f.bold, s); };
         return word_wrap(t.text, measure, wrap, f.align != Align::Left);
     };
     SetText out;
     out.size = std::max(1, f.size);
     auto breaks = breaks_at(out.size);
     if (wrap > 0 && !t.auto_size && f.small_size > 0 && f.small_size < out.size &&
-        float(breaks.size()) * float(line_metrics(fonts.get(out.size, f.bold), out.size).pitch) > e.h) {
+        float(breaks.size()) * stage_pitch(fonts, out.size, f.bold) > e.h) {
         out.size = f.small_size;
         breaks = breaks_at(out.size);
     }

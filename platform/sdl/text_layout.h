@@ -1,7 +1,8 @@
 // How a text field is set: at which size, where its lines break and where each line sits.
-// The size and the breaks are decided at the stage size (the font at the field's size in
-// stage pixels, against its box in stage pixels), so that a text is set alike at every
-// window size; the lines are then measured in the output font.
+// The size and the breaks are decided once, in stage pixels, for every window size: a line
+// is as wide as the widest it is set at 100, 150 and 200 % (hinting sets it a little wider
+// or narrower at each), so a text breaks alike at every window size and fits its box at
+// each of those; the lines are then measured in the output font.
 #pragma once
 
 #include <cstddef>

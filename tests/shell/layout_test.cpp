@@ -116,8 +116,8 @@ namespace tapsums::test {
 // One type scale: a question is set at the sentence size or the short-prompt size, which
 // steps down to the sentence size when it takes more than its line (the place-value field
 // keeps its own format); a question panel is one of three heights, the tallest for the
-// five-line hints of the daily totals; and the answer tiles of a screen are all one size,
-// taken from a small family.
+// four-line questions and five-line hints of the money and daily-totals screens; and the
+// answer tiles of a screen are all one size, taken from a small family.
 TEST(TypeScale, QuestionsUseTwoSizesThreePanelHeightsAndTilesOneSizeFromTheFamily) {
     const std::vector<std::pair<float, float>> family = {{128, 88}, {200, 88}, {400, 96}, {400, 72},
                                                          {80, 80},  {128, 76}};

@@ -24,7 +24,7 @@ struct Box {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Where a text element's ink lies, in stage pixels, as the renderer sets it at 100 %.
+// Where a text element's ink lies, in stage pixels, as the renderer sets it.
 class InkMeter {
 public:
     // False for an empty text.
@@ -42,27 +42,32 @@ public:
     }
 
 private:
-    // The ink relative to the element's origin: pixels of at least a quarter's cover.
+    // The ink relative to the element's origin at 100, 150 and 200 % (where the sizes round
+    // and hint differently): pixels of at least a quarter's cover.
     std::pair<bool, Box> measure(const Element& e) {
-        const sdl::SetText set = sdl::set_text(fonts_, e, 1);
-        TTF_Font* font = fonts_.get(set.px, e.text->format.bold);
         Box b{1e9f, 1e9f, -1e9f, -1e9f};
         bool any = false;
-        for (const sdl::SetLine& l : set.lines) {
-            const std::string s = e.text->text.substr(l.begin, l.end - l.begin);
-            if (s.empty()) continue;
-            SurfacePtr img(TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{0, 0, 0, 255}));
-            if (!img) continue;
-            for (int y = 0; y < img->h; ++y) {
-                const auto* row =
-                    reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(img->pixels) + y * img->pitch);
-                for (int x = 0; x < img->w; ++x) {
-                    if ((row[x] >> 24) < 64) continue;
+        for (const float scale : {1.0f, 1.5f, 2.0f}) {
+            const sdl::SetText set = sdl::set_text(fonts_, e, scale);
+            TTF_Font* font = fonts_.get(set.px, e.text->format.bold);
+            for (const sdl::SetLine& l : set.lines) {
+                const std::string s = e.text->text.substr(l.begin, l.end - l.begin);
+                if (s.empty()) continue;
+                SurfacePtr img(TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{0, 0, 0, 255}));
+                if (!img) continue;
+                const auto* pixels = static_cast<const std::uint8_t*>(img->pixels);
+                const int w = img->w, h = img->h, pitch = img->pitch;
+                for (int y = 0; y < h; ++y) {
+                    const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + y * pitch);
+                    int first = -1, last = -1;
+                    for (int x = 0; x < w; ++x)
+                        if (row[x] >= 0x40000000u) last = x, first = first < 0 ? x : first;
+                    if (first < 0) continue;
                     any = true;
-                    b.left = std::min(b.left, l.x + float(x));
-                    b.right = std::max(b.right, l.x + float(x + 1));
-                    b.top = std::min(b.top, l.y + set.drop + float(y));
-                    b.bottom = std::max(b.bottom, l.y + set.drop + float(y + 1));
+                    b.left = std::min(b.left, l.x + float(first) / scale);
+                    b.right = std::max(b.right, l.x + float(last + 1) / scale);
+                    b.top = std::min(b.top, l.y + set.drop + float(y) / scale);
+                    b.bottom = std::max(b.bottom, l.y + set.drop + float(y + 1) / scale);
                 }
             }
         }
