@@ -35,14 +35,33 @@ public:
     }
 
     bool empty() const { return words_.empty(); }
+    std::size_t size() const { return words_.size(); }
 
-    // The first word of each line when lines are filled one after the other within `width`.
-    std::vector<std::size_t> fill(float width) const {
-        std::vector<std::size_t> starts{0};
-        std::size_t first = 0;
-        for (std::size_t k = 0; k < words_.size();) {
+    // Balanced lines: a text that fills more than one line is broken as evenly as it goes
+    // (the widest line as narrow as it can be in as many lines), sentence by sentence where
+    // that takes no more lines.
+    std::vector<std::size_t> balance(float width) const {
+        const std::size_t n = words_.size();
+        const std::size_t lines = fill(width, 0, n).size();
+        if (lines < 2) return {0};
+        std::vector<std::size_t> by_sentence;
+        for (std::size_t a = 0; a < n;) {
+            std::size_t b = a + 1;
+            while (b < n && (!ends_sentence(b - 1) || held_[b])) ++b;
+            const auto part = even(width, a, b);
+            by_sentence.insert(by_sentence.end(), part.begin(), part.end());
+            a = b;
+        }
+        return by_sentence.size() == lines ? by_sentence : even(width, 0, n);
+    }
+
+    // The first word of each line when words a .. b - 1 fill lines one after the other.
+    std::vector<std::size_t> fill(float width, std::size_t a, std::size_t b) const {
+        std::vector<std::size_t> starts{a};
+        std::size_t first = a;
+        for (std::size_t k = a; k < b;) {
             std::size_t u = k + 1;  // the words held together from k
-            while (u < words_.size() && held_[u]) ++u;
+            while (u < b && held_[u]) ++u;
             if (fits(first, u, width)) {
                 k = u;
             } else if (k > first) {
@@ -52,20 +71,20 @@ public:
                 std::size_t m = k + 1;
                 while (m < u && fits(first, m + 1, width)) ++m;
                 k = m;
-                if (k < words_.size()) starts.push_back(first = k);
+                if (k < b) starts.push_back(first = k);
             }
         }
         return starts;
     }
 
-    // The narrowest width that fills into the same number of lines as `width` does.
-    std::vector<std::size_t> balance(float width) const {
-        std::vector<std::size_t> best = fill(width);
+    // Words a .. b - 1 filled at the narrowest width that takes no more lines than `width`.
+    std::vector<std::size_t> even(float width, std::size_t a, std::size_t b) const {
+        std::vector<std::size_t> best = fill(width, a, b);
         if (best.size() < 2) return best;
         float lo = 0, hi = width;
         while (hi - lo > 0.25f) {
             const float mid = (lo + hi) / 2;
-            auto starts = fill(mid);
+            auto starts = fill(mid, a, b);
             if (starts.size() <= best.size()) {
                 hi = mid;
                 best = std::move(starts);
@@ -86,6 +105,10 @@ private:
         for (std::size_t p = words_[k].begin; p < words_[k].end; ++p)
             if (kind(text_[p])) return true;
         return false;
+    }
+    bool ends_sentence(std::size_t k) const {
+        const char c = text_[words_[k].end - 1];
+        return c == '.' || c == '?' || c == '!';
     }
     bool is_number(std::size_t k) const { return has(k, is_digit) && !has(k, is_letter); }
     std::size_t chars(std::size_t k) const {
@@ -119,7 +142,9 @@ std::vector<WrappedLine> word_wrap(std::string_view text, const MeasureText& mea
         if (p.empty()) {
             out.push_back({para, para});
         } else {
-            const auto starts = width <= 0 ? std::vector<std::size_t>{0} : balanced ? p.balance(width) : p.fill(width);
+            const auto starts = width <= 0 ? std::vector<std::size_t>{0}
+                                : balanced ? p.balance(width)
+                                           : p.fill(width, 0, p.size());
             for (std::size_t i = 0; i < starts.size(); ++i) out.push_back(p.line(starts, i));
         }
         if (nl == text.size()) break;

@@ -20,8 +20,9 @@ using MeasureText = std::function<float(std::string_view)>;
 // Splits `text` at each '\n' (a "\r\n" counts as one), then, when `width` > 0, breaks each
 // paragraph between words into as few lines as fit in `width`. Balanced, it takes of those
 // breaks the ones that make the widest line narrowest, so that the lines come out even
-// rather than a full first line over a short last one; otherwise each line takes words
-// while they fit.
+// rather than a full first line over a short last one, and it breaks after each sentence
+// ('.', '?' or '!' ending a word) where that takes no more lines; otherwise each line
+// takes words while they fit.
 //
 // Words are held together where a break would strand one: a word without a letter or a
 // digit ("?", "=??") stays with the word before it, and a number, a short word of at

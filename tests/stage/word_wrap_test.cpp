@@ -42,7 +42,8 @@ TEST(WordWrap, BreaksExactlyWhereTheNextWordWouldPassTheWidth) {
     for (const auto& c : cases) EXPECT_EQ(lines(c.text, c.width), c.want) << '"' << c.text << "\" at " << c.width;
 }
 
-// The fewest lines, and of those breaks the ones whose widest line is narrowest.
+// The fewest lines, and of those breaks the ones whose widest line is narrowest, sentence
+// by sentence where that takes no more lines.
 TEST(WordWrap, BalancesTheLinesOfAParagraph) {
     struct Case {
         const char* text;
@@ -51,6 +52,9 @@ TEST(WordWrap, BalancesTheLinesOfAParagraph) {
     } cases[] = {
         {"aaaa bbbb cccc dddd eeee", 200, {"aaaa bbbb cccc", "dddd eeee"}},  // not 190 over 40
         {"aa bb cc dd ee ff gg hh ii", 110, {"aa bb cc", "dd ee ff", "gg hh ii"}},  // not 110, 110, 20
+        {"aa bb. cc dd ee ff", 110, {"aa bb.", "cc dd ee ff"}},  // a sentence to itself: still two lines
+        {"aa bb cc. dd ee ff gg", 110, {"aa bb cc.", "dd ee ff gg"}},  // not the even 80 over 100
+        {"aa. bb. cc dd ee ff", 110, {"aa. bb. cc", "dd ee ff"}},  // three sentences would take three lines
         {"aaaaaaaaaa b c", 100, {"aaaaaaaaaa", "b c"}},  // as even as the words allow
     };
     for (const auto& c : cases) EXPECT_EQ(lines(c.text, c.width), c.want) << '"' << c.text << "\" at " << c.width;
