@@ -30,6 +30,7 @@ using MeasureText = std::function<float(std::string_view)>;
 // so held that are wider than `width` together break as plain words; a word wider than
 // `width` stands on a line of its own. The blanks at a line's start or end belong to no
 // line. With `width` <= 0 only the paragraphs are split (and their end blanks left off).
-std::vector<WrappedLine> word_wrap(std::string_view text, const MeasureText& measure, float width, bool balanced = true);
+std::vector<WrappedLine> word_wrap(std::string_view text, const MeasureText& measure, float width,
+                                   bool balanced = true);
 
 }  // namespace tapsums

@@ -130,7 +130,8 @@ TEST(TypeScale, QuestionsUseTwoSizesThreePanelHeightsAndTilesOneSizeFromTheFamil
             Element* q = r.stage().root().find(name);
             if (!q || !q->child("textnumber")) continue;
             const TextFormat& f = q->child("textnumber")->text->format;
-            EXPECT_TRUE(f.size == 24 || (f.size == 30 && f.small_size == 24)) << row.label << " " << name << ": " << f.size;
+            EXPECT_TRUE(f.size == 24 || (f.size == 30 && f.small_size == 24))
+                << row.label << " " << name << ": " << f.size << " / " << f.small_size;
             EXPECT_TRUE(q->h == 96 || q->h == 144 || q->h == 176) << row.label << " " << name << ": panel " << q->h;
         }
         ASSERT_FALSE(r.numbers1.empty()) << row.label;

@@ -94,7 +94,8 @@ public:
         for (const char* name : {"boodskap", "kboodskap", "langboodskap"})
             if (Element* panel = r.find_placed(name); panel && panel->alpha > 0)
                 if (Element* t = panel->child("textnumber")) in_panel(*t, *panel, screen + name, where);
-        if (Element* field = r.pagetext.get(); field && field->parent()) in_panel(*field, r.placed("vraagpaneel"), screen + "pagetext", where);
+        if (Element* field = r.pagetext.get(); field && field->parent())
+            in_panel(*field, r.placed("vraagpaneel"), screen + "pagetext", where);
         in_own_box(h.app.stage.root(), where);
     }
 
