@@ -195,6 +195,11 @@ TEST(TextFit, QuestionsAndHintsKeepTheirRoomInTheirPanelsOverManySeeds) {
             }
         }
     }
+    for (const ScreenRow& row : screen_rows()) {
+        const auto at = check.tightest.lower_bound(row.label + " ");
+        EXPECT_TRUE(at != check.tightest.end() && at->first.starts_with(row.label + " ")) << "no question seen on "
+                                                                                         << row.label;
+    }
     EXPECT_EQ(check.outside.str(), "") << "texts drawn outside their boxes:";
     EXPECT_EQ(check.covered.str(), "") << "tile texts under the feedback badge:";
     for (const auto& [panel, t] : check.tightest)
