@@ -1,6 +1,8 @@
 #include "stage/word_wrap.h"
 
 #include <cctype>
+#include <map>
+#include <utility>
 
 namespace tapsums {
 
@@ -118,15 +120,21 @@ private:
         return n;
     }
     // Whether words a .. b - 1 fit on one line.
+    // Each run of words is measured once, however many widths are tried.
     bool fits(std::size_t a, std::size_t b, float width) const {
-        const std::size_t from = words_[a].begin;
-        return measure_(text_.substr(from, words_[b - 1].end - from)) <= width;
+        auto [at, fresh] = widths_.try_emplace({a, b}, 0.0f);
+        if (fresh) {
+            const std::size_t from = words_[a].begin;
+            at->second = measure_(text_.substr(from, words_[b - 1].end - from));
+        }
+        return at->second <= width;
     }
 
     std::string_view text_;
     const MeasureText& measure_;
     std::vector<Word> words_;
     std::vector<bool> held_;
+    mutable std::map<std::pair<std::size_t, std::size_t>, float> widths_;
 };
 
 }  // namespace
