@@ -119,8 +119,8 @@ private:
             n += (static_cast<unsigned char>(text_[p]) & 0xC0) != 0x80;
         return n;
     }
-    // Whether words a .. b - 1 fit on one line.
-    // Each run of words is measured once, however many widths are tried.
+    // Whether words a .. b - 1 fit on one line; each run of words is measured once, however
+    // many widths are tried.
     bool fits(std::size_t a, std::size_t b, float width) const {
         auto [at, fresh] = widths_.try_emplace({a, b}, 0.0f);
         if (fresh) {
