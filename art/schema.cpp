@@ -54,6 +54,9 @@ void text_field_to(Element& e, const json& v, Where) {
 void font_size_to(Element& e, const json& v, Where) {
     if (e.text) e.text->format.size = int(v.get<float>());
 }
+void small_font_size_to(Element& e, const json& v, Where) {
+    if (e.text) e.text->format.small_size = int(v.get<float>());
+}
 void colour_to(Element& e, const json& v, Where where) {
     if (e.text) e.text->format.colour = parse_colour(v, where);
 }
@@ -118,6 +121,7 @@ const std::vector<SchemaKey>& schema() {
         {"radius",       Number,    {0, 5000},     true,  look_number_to<&Look::radius>, nullptr},
         {"text",         Text,      {},            false, label_to,                     text_field_to},
         {"font_size",    Number,    {6, 400},      false, font_size_to,                 font_size_to},
+        {"small_font_size", Number, {6, 400},      false, small_font_size_to,           small_font_size_to},
         {"color",        Colour,    {},            false, colour_to,                    colour_to},
         {"dim_color",    Colour,    {},            false, dim_colour_to,                nullptr},
         {"align",        Text,      {},            false, align_to,                     nullptr},

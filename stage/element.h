@@ -33,6 +33,9 @@ enum class VAlign { Top, Middle, Bottom };
 struct TextFormat {
     std::string font = "Font1";
     int size = 20;
+    // A wrapped text that takes more lines than its box holds at `size` is set at this
+    // smaller size instead (0: none).
+    int small_size = 0;
     Align align = Align::Left;
     VAlign valign = VAlign::Top;
     Colour colour{20, 30, 70, 255};

@@ -11,8 +11,8 @@ namespace tapsums {
 namespace {
 
 // Where the question field lies: inside the question panel of the layout, below the top
-// bar, two lines of text about the panel's middle.
-constexpr float kFieldX = 50, kFieldY = 84, kFieldW = 400, kFieldH = 56;
+// bar, as high as two lines of text; the panel keeps the same room around it on all sides.
+constexpr float kFieldX = 50, kFieldY = 80, kFieldW = 400, kFieldH = 48;
 
 class PlaceValue : public SingleQuestion {
 public:

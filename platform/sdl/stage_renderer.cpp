@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "platform/sdl/pictures.h"
-#include "stage/word_wrap.h"
 
 namespace tapsums::sdl {
 
@@ -38,13 +37,6 @@ float rounded_cover(float px, float py, float half_w, float half_h, float radius
 std::size_t char_start(const std::string& s, std::size_t i) {
     while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
     return std::min(i, s.size());
-}
-
-int text_width(TTF_Font* f, const std::string& s) {
-    if (s.empty()) return 0;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
-    return w;
 }
 
 }  // namespace
@@ -320,79 +312,43 @@ StageRenderer::Cached* StageRenderer::text_texture(TTF_Font* font, const std::st
     return &c;
 }
 
-const StageRenderer::Layout& StageRenderer::layout(TTF_Font* font, int em, const std::string& text,
-                                                   const std::string& key, const TextFormat& f, float wrap) {
-    // The breaks depend on the stage size too, the line metrics on the output font alone.
-    std::string k = key + "|" + std::to_string(f.size) + "|" + std::to_string(wrap) + "|" + text;
+const SetText& StageRenderer::layout(const Element& e) {
+    const TextField& t = *e.text;
+    const TextFormat& f = t.format;
+    // Everything that sets the text: its box, its format and the output scale.
+    char geometry[96];
+    std::snprintf(geometry, sizeof geometry, "%g|%g|%d|%d|%d|%d|%d|%d|%d|%g|", double(e.w), double(e.h), f.size,
+                  f.small_size, int(f.bold), int(f.align), int(f.valign), int(t.auto_size), int(t.word_wrap),
+                  double(scale_));
+    std::string k = geometry + t.text;
     if (auto it = layouts_.find(k); it != layouts_.end()) {
         it->second.used = frame_;
-        return it->second;
+        return it->second.set;
     }
-    Layout out;
-    // Andika's own line skip leaves room for stacked accents (about 1.6 em); lines are set
-    // at 1.22 em instead, with capitals and descenders centred in each line's box.
-    auto [metric, fresh] = line_metrics_.try_emplace(key, em * 7 / 10, em / 4);
-    if (fresh) {
-        int minx, maxx, miny, maxy, adv;
-        if (TTF_GlyphMetrics32(font, 'H', &minx, &maxx, &miny, &maxy, &adv) == 0) metric->second.first = maxy;
-        if (TTF_GlyphMetrics32(font, 'g', &minx, &maxx, &miny, &maxy, &adv) == 0) metric->second.second = -miny;
-    }
-    const auto [cap, desc] = metric->second;
-    out.pitch = std::max(cap + desc + 2, int(std::lround(1.22 * em)));
-    out.drop = int(std::lround((out.pitch + cap - desc) / 2.0)) - TTF_FontAscent(font);
-    // The breaks are decided at the stage size (the font at the field's own size, against
-    // its width in stage pixels), so a text breaks alike at every window size; the lines are
-    // then measured in the output font.
-    TTF_Font* stage_font = wrap > 0 ? fonts_.get(std::max(1, f.size), f.bold) : nullptr;
-    const auto measure = [&](std::string_view s) { return float(text_width(stage_font, std::string(s))); };
-    for (const WrappedLine& w : word_wrap(text, measure, wrap)) {
-        Line l{w.begin, w.end, text_width(font, text.substr(w.begin, w.end - w.begin))};
-        out.max_width = std::max(out.max_width, l.width);
-        out.lines.push_back(l);
-    }
-    out.used = frame_;
-    return layouts_[k] = std::move(out);
+    auto& slot = layouts_[k];
+    slot = Layout{set_text(fonts_, e, scale_), frame_};
+    return slot.set;
 }
 
 void StageRenderer::draw_text(const Element& e, const Xf& xf, Colour colour) {
     const TextField& t = *e.text;
     if (t.text.empty()) return;
     const TextFormat& f = t.format;
-    const int px = std::max(1, int(std::lround(float(f.size) * scale_)));
+    const SetText& L = layout(e);
+    const int px = L.px;
     TTF_Font* font = fonts_.get(px, f.bold);
     const std::string key = std::to_string(px) + (f.bold ? "b" : "r");
-    const float wrap = t.word_wrap ? std::max(1.0f, e.w) : 0;
-    const Layout& L = layout(font, px, t.text, key, f, wrap);
-    if (L.lines.empty()) return;
-
-    const float pitch = float(L.pitch) / scale_;
-    const float block_h = float(L.lines.size()) * pitch;
-    float W = e.w, H = e.h;
-    if (t.auto_size) {
-        // Grows from the left edge (and downwards) to hold the text.
-        W = std::max(W, float(L.max_width) / scale_);
-        H = std::max(H, block_h);
-    }
-    float top = 0;
-    if (f.valign == VAlign::Middle) top = (H - block_h) / 2;
-    if (f.valign == VAlign::Bottom) top = H - block_h;
 
     const bool selecting = t.selectable && t.sel_end > t.sel_begin;
     const std::size_t sb = selecting ? char_start(t.text, std::size_t(std::max(0, t.sel_begin))) : 0;
     const std::size_t se = selecting ? char_start(t.text, std::size_t(std::max(0, t.sel_end))) : 0;
 
-    for (std::size_t i = 0; i < L.lines.size(); ++i) {
-        const Line& ln = L.lines[i];
-        const float lw = float(ln.width) / scale_;
-        float lx = 0;
-        if (f.align == Align::Center) lx = (W - lw) / 2;
-        if (f.align == Align::Right) lx = W - lw;
-        const float ly = top + float(i) * pitch;
+    for (const SetLine& ln : L.lines) {
+        const float lx = ln.x, sy = ln.y + L.drop;
         const std::string s = t.text.substr(ln.begin, ln.end - ln.begin);
         if (s.empty()) continue;
         Cached* c = text_texture(font, key, s, colour);
         if (!c) continue;
-        const float sy = ly + float(L.drop) / scale_;
 
         const std::size_t s0 = std::max(sb, ln.begin), s1 = std::min(se, ln.end);
         if (!selecting || s0 >= s1) {
@@ -414,7 +370,7 @@ void StageRenderer::draw_text(const Element& e, const Xf& xf, Colour colour) {
             copy(*m, nullptr, mx, sy, float(m->w) / scale_, float(m->h) / scale_, xf);
         }
         const float base = sy + float(TTF_FontAscent(font)) / scale_;
-        const float bar = std::max(2.0f, float(f.size) / 10);
+        const float bar = std::max(2.0f, float(L.size) / 10);
         fill_rect(lx + float(x0) / scale_, base + bar, float(x1 - x0) / scale_, bar, marked_, xf);
     }
 }
@@ -447,7 +403,8 @@ void hash_element(Fnv& f, const Element& e, const Stage& stage) {
     f.add(e.look.fill), f.add(e.look.border), f.add(e.look.border_width), f.add(e.look.radius);
     if (e.text) {
         const auto& t = *e.text;
-        f.add(t.text), f.add(t.format.size), f.add(t.format.align), f.add(t.format.valign), f.add(t.format.bold);
+        f.add(t.text), f.add(t.format.size), f.add(t.format.small_size), f.add(t.format.align), f.add(t.format.valign);
+        f.add(t.format.bold);
         f.add(std::optional<Colour>(t.format.colour)), f.add(t.format.dimmed);
         f.add(t.selectable), f.add(t.sel_begin), f.add(t.sel_end), f.add(t.auto_size), f.add(t.word_wrap);
         f.add(&e == stage.focus());

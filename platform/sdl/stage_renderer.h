@@ -19,6 +19,7 @@
 #include "art/art.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/sdl_ptrs.h"
+#include "platform/sdl/text_layout.h"
 #include "stage/stage.h"
 
 namespace tapsums::sdl {
@@ -51,15 +52,8 @@ private:
         int w = 0, h = 0;
         std::uint64_t used = 0;
     };
-    struct Line {
-        std::size_t begin = 0, end = 0;  // byte range in the text
-        int width = 0;                    // pixels
-    };
     struct Layout {
-        std::vector<Line> lines;
-        int pitch = 0;     // line to line, pixels
-        int drop = 0;      // from a line's top to the top of its rendered surface (may be < 0)
-        int max_width = 0;
+        SetText set;
         std::uint64_t used = 0;
     };
     // A raised element is put off until the rest of the tree is drawn (or the topmost
@@ -75,8 +69,7 @@ private:
     Cached* text_texture(TTF_Font* font, const std::string& key, const std::string& line, Colour c);
     Cached* picture_texture(const Picture& p, int pw, int ph);
     Cached* box_texture(const Look& look, int pw, int ph);
-    const Layout& layout(TTF_Font* font, int em, const std::string& text, const std::string& key, const TextFormat& f,
-                         float wrap);
+    const SetText& layout(const Element& e);
     void sweep();
     float snap(float v) const;
 
@@ -86,8 +79,6 @@ private:
     const std::map<std::string, PictureFile>& pictures_;  // the art's, which outlives the renderer
     std::unordered_map<std::string, Cached> cache_;
     std::unordered_map<std::string, Layout> layouts_;
-    // Cap height and descent of each font key: what sets a line's pitch and baseline.
-    std::unordered_map<std::string, std::pair<int, int>> line_metrics_;
     TexturePtr white_;
     Colour background_, letterbox_, marked_;
     struct Raised {

@@ -290,9 +290,9 @@ std::string drawn(const Element& e) {
     o << e.look.border_width << ";" << e.look.radius << ";";
     if (e.text) {
         const auto& t = *e.text;
-        o << t.text << ";" << t.format.size << ";" << int(t.format.align) << ";" << int(t.format.valign) << ";"
-          << t.format.bold << ";" << t.selectable << ";" << t.word_wrap << ";" << t.multiline << ";" << t.auto_size
-          << ";";
+        o << t.text << ";" << t.format.size << ";" << t.format.small_size << ";" << int(t.format.align) << ";"
+          << int(t.format.valign) << ";" << t.format.bold << ";" << t.selectable << ";" << t.word_wrap << ";"
+          << t.multiline << ";" << t.auto_size << ";";
         colour(t.format.colour);
         colour(t.format.dimmed);
     }

@@ -120,13 +120,15 @@ TEST(PlaceValue, TheFieldIsMadeAsTheQuestionNeedsAndHasTheFocus) {
     EXPECT_EQ(f.text->format.align, Align::Left);
     EXPECT_EQ(f.x, 50);
     EXPECT_EQ(f.w, 400);
-    // it lies inside the question panel, clear of the top bar
+    // it lies in the question panel, clear of the top bar, with the same room on every side
     Element& panel = h.el("vraagpaneel");
     EXPECT_GE(f.y, 72);
-    EXPECT_GE(f.x, panel.x);
-    EXPECT_GE(f.y, panel.y);
-    EXPECT_LE(f.x + f.w, panel.x + panel.w);
-    EXPECT_LE(f.y + f.h, panel.y + panel.h);
+    const float left = f.x - panel.x, right = panel.x + panel.w - (f.x + f.w);
+    const float top = f.y - panel.y, bottom = panel.y + panel.h - (f.y + f.h);
+    EXPECT_GE(left, 12 + panel.look.border_width);
+    EXPECT_EQ(right, left);
+    EXPECT_EQ(top, left);
+    EXPECT_EQ(bottom, left);
 }
 
 // ---- through the answer cycle ----------------------------------------------------------

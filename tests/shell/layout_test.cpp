@@ -113,10 +113,12 @@ TEST(TopBar, ButtonsAreThumbSizedAndSetInFromTheTopEdge) {
 
 namespace tapsums::test {
 
-// One type scale: a question is set at the sentence size or the short-prompt size (the
-// place-value field keeps its own format), and the answer tiles of a screen are all one
-// size, taken from a small family.
-TEST(TypeScale, QuestionsUseTwoSizesTwoPanelHeightsAndTilesOneSizeFromTheFamily) {
+// One type scale: a question is set at the sentence size or the short-prompt size, which
+// steps down to the sentence size when it takes more than its line (the place-value field
+// keeps its own format); a question panel is one of three heights, the tallest for the
+// four-line questions and five-line hints of the money and daily-totals screens; and the
+// answer tiles of a screen are all one size, taken from a small family.
+TEST(TypeScale, QuestionsUseTwoSizesThreePanelHeightsAndTilesOneSizeFromTheFamily) {
     const std::vector<std::pair<float, float>> family = {{128, 88}, {200, 88}, {400, 96}, {400, 72},
                                                          {80, 80},  {128, 76}};
     for (const auto& row : screen_rows()) {
@@ -127,9 +129,10 @@ TEST(TypeScale, QuestionsUseTwoSizesTwoPanelHeightsAndTilesOneSizeFromTheFamily)
         for (const char* name : {"boodskap", "kboodskap", "langboodskap"}) {
             Element* q = r.stage().root().find(name);
             if (!q || !q->child("textnumber")) continue;
-            const int size = q->child("textnumber")->text->format.size;
-            EXPECT_TRUE(size == 24 || size == 30) << row.label << " " << name << ": " << size;
-            EXPECT_TRUE(q->h == 96 || q->h == 144) << row.label << " " << name << ": panel " << q->h << " high";
+            const TextFormat& f = q->child("textnumber")->text->format;
+            EXPECT_TRUE(f.size == 24 || (f.size == 30 && f.small_size == 24))
+                << row.label << " " << name << ": " << f.size << " / " << f.small_size;
+            EXPECT_TRUE(q->h == 96 || q->h == 144 || q->h == 176) << row.label << " " << name << ": panel " << q->h;
         }
         ASSERT_FALSE(r.numbers1.empty()) << row.label;
         const Element& first = *r.numbers1.front().get();

@@ -10,6 +10,7 @@
 #include "platform/fatal.h"
 #include "platform/sdl/snapshot.h"
 #include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/text_layout.h"
 #include "shell/ad_placeholders.h"
 #include "support/harness.h"
 
@@ -429,6 +430,65 @@ TEST(Renderer, WrappedLinesBreakAlikeAtEverySize) {
         ASSERT_EQ(one.size(), two.size()) << "width " << width;
         for (std::size_t i = 0; i < one.size(); ++i)
             EXPECT_NEAR(one[i], two[i], 6) << "width " << width << ", line " << i;
+    }
+}
+
+// A wrapped text that needs more lines than its box holds at its size is set at its small
+// size; one that fits, grows with auto-size or has no small size keeps its own.
+TEST(Renderer, AWrappedTextTooTallForItsBoxTakesItsSmallSize) {
+    sdl::TtfSession ttf;
+    sdl::Fonts fonts;
+    struct Case {
+        const char* text;
+        float h;
+        int small;
+        bool auto_size;
+        int want;
+        std::size_t lines;
+    } cases[] = {
+        {"What is the Time on the watch?", 72, 24, false, 24, 1},  // two lines of 37 in 72
+        {"What is the Time on the watch?", 80, 24, false, 30, 2},  // two lines fit 80
+        {"What is the Time?", 72, 24, false, 30, 1},
+        {"What is the Time on the watch?", 72, 0, false, 30, 2},
+        {"What is the Time on the watch?", 72, 24, true, 30, 2},
+    };
+    for (const auto& c : cases) {
+        auto t = text_field(c.text, 0, 0, 408, c.h, Align::Center, VAlign::Middle);
+        t->text->word_wrap = true;
+        t->text->auto_size = c.auto_size;
+        t->text->format.small_size = c.small;
+        const sdl::SetText set = sdl::set_text(fonts, *t, 1);
+        EXPECT_EQ(set.size, c.want) << c.text << " in " << c.h;
+        EXPECT_EQ(set.lines.size(), c.lines) << c.text << " in " << c.h;
+    }
+    // Drawn: the capitals of the small size.
+    auto cap_height = [](int small) {
+        Scene s;
+        auto t = text_field("HHHH HHHH HHHH HHHH HHHH", 20, 100, 420, 50, Align::Left, VAlign::Top);
+        t->text->word_wrap = true;
+        t->text->format.small_size = small;
+        s.add(std::move(t));
+        auto img = s.render();
+        const Ink k = ink(img.get(), 0, 0, 480, 800);
+        return bands(k) == 1 ? k.bottom - k.top + 1 : -1;
+    };
+    EXPECT_EQ(cap_height(0), -1);  // two lines at 30
+    EXPECT_NEAR(cap_height(20), 14, 1);
+}
+
+// Centred text centres its ink: blanks at the start or end of a line take no room.
+TEST(Renderer, BlanksAroundCentredTextDoNotMoveIt) {
+    auto ink_of = [](const char* text) {
+        Scene s;
+        s.add(text_field(text, 40, 100, 400, 80, Align::Center, VAlign::Middle));
+        auto img = s.render();
+        return ink(img.get(), 0, 0, 480, 800);
+    };
+    const Ink plain = ink_of("Two Hundred");
+    for (const char* padded : {" Two Hundred", "Two Hundred  ", "  Two Hundred "}) {
+        const Ink k = ink_of(padded);
+        EXPECT_EQ(k.left, plain.left) << '"' << padded << '"';
+        EXPECT_EQ(k.right, plain.right) << '"' << padded << '"';
     }
 }
 
