@@ -45,6 +45,7 @@ private:
         float x = 0, y = 0;  // the element's origin in stage coordinates
         float angle = 0;     // degrees, clockwise
         float alpha = 1;
+        bool dimmed = false;  // the element or what holds it is dimmed
     };
     struct Cached {
         TexturePtr tex;
@@ -89,7 +90,7 @@ private:
     // Cap height and descent of each font key: what sets a line's pitch and baseline.
     std::unordered_map<std::string, std::pair<int, int>> line_metrics_;
     TexturePtr white_;
-    Colour background_, letterbox_, marked_;
+    Colour background_, letterbox_, marked_, dimmed_ink_;
     struct Raised {
         const Element* e;
         Xf parent;
