@@ -305,6 +305,66 @@ TEST(Renderer, AChosenShapeKeepsItsPlateAndOutlineAndOnlyItsColourFades) {
     EXPECT_GE(contrast(pixel(a.get(), dark_x, dark_y), pixel(a.get(), int(tx) + 8, int(ty) + 40)), 3.0);
 }
 
+// The box around the pixels in `r` that differ from `ground` by more than a trace (or, with
+// `same`, that match it).
+SDL_Rect ink_box(const SDL_Surface* img, SDL_Rect r, Rgb ground, bool same = false) {
+    int x0 = r.x + r.w, y0 = r.y + r.h, x1 = r.x - 1, y1 = r.y - 1;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Rgb c = pixel(img, x, y);
+            const bool near =
+                std::max({std::abs(c.r - ground.r), std::abs(c.g - ground.g), std::abs(c.b - ground.b)}) <= 24;
+            if (near != same) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The long division as a child sees it: the work stands in the middle of its pane, the
+// finished division's remainder is set near the size of the quotient's digits, and the
+// mark on a digit being brought down is centred on it.
+TEST(Renderer, TheDivisionIsCentredItsRemainderReadsAndTheMarkSitsOnTheDigit) {
+    test::Harness h;
+    h.tap("hoofvolgende");
+    h.enter("Vraag16");
+    for (int k = 0; k < 3; ++k) h.answer_right(2000);  // D3: the tens digit comes down
+    const Rgb white{255, 255, 255};
+    Element& tx = h.el("tx");
+    float px, py;
+    tx.stage_origin(px, py);
+    const int inset = int(tx.look.border_width) + 6;  // inside the border; rows clear of its rounded corners
+    const SDL_Rect inside{int(px) + inset, int(py) + inset + 12, int(tx.w) - 2 * inset, int(tx.h) - 2 * inset - 24};
+    auto moving = render_stage_surface(h.app.stage, test::art());
+    Element* digit = nullptr;
+    for (auto& c : h.root().level2->children())
+        if (c->type == "TweenDigit") digit = c.get();
+    ASSERT_NE(digit, nullptr);
+    float dx, dy;
+    digit->stage_origin(dx, dy);
+    const Rgb mark = rgb(*digit->child("mark")->look.fill);
+    const SDL_Rect plate = ink_box(moving.get(), {int(dx), int(dy) - 8, int(digit->w), int(digit->h) + 16}, mark, true);
+    // the digit, between the mark's rounded corners (one that overran the mark would touch
+    // its edge and show no room on that side)
+    const SDL_Rect glyph = ink_box(moving.get(), {plate.x + 12, plate.y, plate.w - 24, plate.h}, mark);
+    ASSERT_GT(plate.w, 40);
+    EXPECT_NEAR(glyph.y - plate.y, plate.y + plate.h - (glyph.y + glyph.h), 2) << "above and below the digit";
+    EXPECT_NEAR(glyph.x - plate.x, plate.x + plate.w - (glyph.x + glyph.w), 2) << "left and right of the digit";
+
+    for (int k = 3; k < 7; ++k) h.answer_right(2000);  // the result, in the pause
+    auto done = render_stage_surface(h.app.stage, test::art());
+    const SDL_Rect work = ink_box(done.get(), inside, white);
+    EXPECT_NEAR(work.x + work.w / 2.0, px + tx.w / 2, 2);
+    auto seen = [&](const char* name, int trim) {  // trim: the bracket line under the quotient row
+        const Element& e = *h.root().level2->child(name);
+        float x, y;
+        e.stage_origin(x, y);
+        return ink_box(done.get(), {int(x), int(y), int(e.w), int(e.h) - trim}, white);
+    };
+    const SDL_Rect res = seen("res", 10), quotient = seen("L23", 10);
+    EXPECT_GE(res.h, quotient.h * 2 / 3) << "the remainder beside digits " << quotient.h << " px high";
+    EXPECT_LE(res.x + res.w, int(px + tx.w) - 24) << "the remainder inside the pane";
+}
+
 // Pixels of exactly the marked text's blue in columns x0..x1 of rows y0..y1.
 int blue_pixels(const SDL_Surface* img, int x0, int x1, int y0 = 0, int y1 = 800) {
     int n = 0;
