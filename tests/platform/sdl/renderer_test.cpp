@@ -365,6 +365,25 @@ TEST(Renderer, TheDivisionIsCentredItsRemainderReadsAndTheMarkSitsOnTheDigit) {
     EXPECT_LE(res.x + res.w, int(px + tx.w) - 24) << "the remainder inside the pane";
 }
 
+// The network panel over the menu shows one Goodbye, its own: around its card nothing of
+// the screen beneath shows through.
+TEST(Renderer, TheNetworkPanelHidesTheScreenBeneathItsCard) {
+    test::Harness h;
+    h.tap("hoofvolgende");
+    h.app.set_network(false);
+    Element& panel = *h.app.stage.topmost();
+    const Rgb shade = rgb(*panel.child("shade")->look.fill);
+    const Element& card = *panel.child("card");
+    auto img = render_stage_surface(h.app.stage, test::art());
+    int beneath = 0;
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 480; ++x) {
+            const bool on_card = x >= card.x && x < card.x + card.w && y >= card.y && y < card.y + card.h;
+            if (!on_card) beneath += pixel(img.get(), x, y) != shade;
+        }
+    EXPECT_EQ(beneath, 0);
+}
+
 // Pixels of exactly the marked text's blue in columns x0..x1 of rows y0..y1.
 int blue_pixels(const SDL_Surface* img, int x0, int x1, int y0 = 0, int y1 = 800) {
     int n = 0;
