@@ -117,7 +117,7 @@ Element* Stage::hit(Element& e, float ox, float oy, float px, float py, const Sc
         if (auto* h = hit(**it, ox, oy, px, py, scope)) return h;
     if (!e.has_listeners()) return nullptr;
     if (!scope) return on_drawn(e, ox, oy, px, py) ? &e : nullptr;
-    if (!contains(e, ox, oy, px, py) && !contains_target(e, ox, oy, px, py)) return nullptr;
+    if (!contains_target(e, ox, oy, px, py)) return nullptr;
     return foreign_at(scope->e, scope->ox, scope->oy, px, py, e) ? nullptr : &e;
 }
 
