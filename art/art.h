@@ -39,12 +39,14 @@ struct PlacedNames {
     std::vector<std::string> answers;  // answer tiles: buttons that must hold a text; no two of a screen overlap
 };
 
-// The looks the renderer fills with: the stage's background, the letterbox bars around it
-// and the selected characters of a selectable text field (which stand in the line in that
-// colour, bold and underlined, whether or not the field has the focus).
+// The looks the renderer fills with: the stage's background, the letterbox bars around it,
+// the selected characters of a selectable text field (which stand in the line in that
+// colour, bold and underlined, whether or not the field has the focus) and the ink of every
+// dimmed text (at full strength, so that a value not in play stays readable).
 inline constexpr const char* kStageLook = "stage";
 inline constexpr const char* kLetterboxLook = "letterbox";
 inline constexpr const char* kMarkedLook = "marked";
+inline constexpr const char* kDimmedLook = "dimmed";
 
 class Art {
 public:

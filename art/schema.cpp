@@ -35,6 +35,8 @@ void anchor_to(Element& e, const json& v, Where) {
     if (v == "right") e.anchor = Anchor::Right;
 }
 void raised_to(Element& e, const json& v, Where) { e.raised = v.get<bool>(); }
+void hide_dimmed_to(Element& e, const json& v, Where) { e.look.hide_dimmed = v.get<bool>(); }
+void solid_to(Element& e, const json& v, Where) { e.solid = v.get<bool>(); }
 void fill_to(Element& e, const json& v, Where where) { e.look.fill = parse_colour(v, where); }
 // A border is 2 wide unless "border_width" (a later row) says otherwise.
 void border_to(Element& e, const json& v, Where where) {
@@ -59,9 +61,6 @@ void small_font_size_to(Element& e, const json& v, Where) {
 }
 void colour_to(Element& e, const json& v, Where where) {
     if (e.text) e.text->format.colour = parse_colour(v, where);
-}
-void dim_colour_to(Element& e, const json& v, Where where) {
-    if (e.text) e.text->format.dimmed = parse_colour(v, where);
 }
 void align_to(Element& e, const json& v, Where) {
     if (!e.text) return;
@@ -115,15 +114,16 @@ const std::vector<SchemaKey>& schema() {
         {"alpha",        Number,    {0, 1},        false, number_to<&Element::alpha>,   number_to<&Element::alpha>},
         {"anchor",       Text,      {},            false, anchor_to,                    nullptr},
         {"raised",       Bool,      {},            false, raised_to,                    nullptr},
+        {"solid",        Bool,      {},            false, solid_to,                     nullptr},
         {"fill",         Colour,    {},            true,  fill_to,                      fill_to},
         {"border",       Colour,    {},            true,  border_to,                    nullptr},
         {"border_width", Number,    {0, 100},      true,  look_number_to<&Look::border_width>, nullptr},
         {"radius",       Number,    {0, 5000},     true,  look_number_to<&Look::radius>, nullptr},
+        {"hide_dimmed",  Bool,      {},            true,  hide_dimmed_to,               nullptr},
         {"text",         Text,      {},            false, label_to,                     text_field_to},
         {"font_size",    Number,    {6, 400},      false, font_size_to,                 font_size_to},
         {"small_font_size", Number, {6, 400},      false, small_font_size_to,           small_font_size_to},
         {"color",        Colour,    {},            false, colour_to,                    colour_to},
-        {"dim_color",    Colour,    {},            false, dim_colour_to,                nullptr},
         {"align",        Text,      {},            false, align_to,                     nullptr},
         {"valign",       Text,      {},            false, valign_to,                    nullptr},
         {"bold",         Bool,      {},            false, bold_to,                      bold_to},

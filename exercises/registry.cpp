@@ -70,7 +70,7 @@ Art load_app_art(const std::filesystem::path& dir) {
     art.check_screens(entered_screens());
     art.check_built(built_types());
     art.check_placed(placed_names());
-    art.check_looks({kRestingLook}, {kStageLook, kLetterboxLook, kMarkedLook});
+    art.check_looks({kRestingLook}, {kStageLook, kLetterboxLook, kMarkedLook, kDimmedLook});
     AppRoot::shape_colours(art);
     return art;
 }

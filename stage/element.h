@@ -39,9 +39,6 @@ struct TextFormat {
     Align align = Align::Left;
     VAlign valign = VAlign::Top;
     Colour colour{20, 30, 70, 255};
-    // While the element is dimmed (alpha between 0 and 1) its text is drawn in this colour
-    // at full strength and its box is left out, so that a dimmed value stays readable.
-    std::optional<Colour> dimmed;
     bool bold = false;
 };
 
@@ -66,6 +63,8 @@ struct Look {
     std::optional<Colour> border;
     float border_width = 0;
     float radius = 0;
+    // Left out while its element is dimmed: a slot shows only where a value is in play.
+    bool hide_dimmed = false;
 };
 
 class Element;
@@ -108,6 +107,9 @@ public:
     // Drawn above everything on the stage but a topmost element, with the alpha of its own
     // ancestors only: a frame laid over a tile shows at full strength however the tile is dimmed.
     bool raised = false;
+    // Keeps its full strength when what holds it is dimmed: a plate or an outline that shows
+    // what is dimmed, while the dimming falls on the rest.
+    bool solid = false;
     Look look;
     std::optional<TextField> text;
     std::optional<Picture> picture;

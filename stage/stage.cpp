@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tapsums {
 
@@ -51,27 +52,90 @@ bool contains_target(const Element& e, float ox, float oy, float px, float py) {
     return px >= ox - gx && py >= oy - gy && px < ox + e.w + gx && py < oy + e.h + gy;
 }
 
-Element* Stage::hit(Element& e, float ox, float oy, float px, float py) {
+namespace {
+
+bool within(const Element* e, const Element* outer) {
+    for (; e; e = e->parent())
+        if (e == outer) return true;
+    return false;
+}
+
+// Either holds the other: a part of the target, or what the target stands on.
+bool related(const Element& a, const Element& b) { return within(&a, &b) || within(&b, &a); }
+
+// A group that draws nothing itself is drawn where its shown parts are.
+bool plain_group(const Element& e) {
+    const bool border = e.look.border && e.look.border_width > 0;
+    return !e.look.fill && !border && !e.text && !e.picture && !e.children().empty();
+}
+
+// Whether the point lies on what `e` draws (ox, oy: e's origin).
+bool on_drawn(const Element& e, float ox, float oy, float px, float py) {
+    if (e.alpha <= 0) return false;
+    if (!plain_group(e)) return contains(e, ox, oy, px, py);
+    for (const auto& k : e.children())
+        if (on_drawn(*k, ox + k->placed_x(), oy + k->y, px, py)) return true;
+    return false;
+}
+
+// Whether the point lies on a picture drawn at origin (ox, oy); a turned picture counts
+// as the square its turns sweep.
+bool on_picture(const Element& e, float ox, float oy, float px, float py) {
+    const float x0 = e.picture->ox, y0 = e.picture->oy, x1 = x0 + e.w, y1 = y0 + e.h;
+    if (e.rotation == 0) return px >= ox + x0 && py >= oy + y0 && px < ox + x1 && py < oy + y1;
+    const float r = std::sqrt(std::max(x0 * x0, x1 * x1) + std::max(y0 * y0, y1 * y1));
+    return std::fabs(px - ox) < r && std::fabs(py - oy) < r;
+}
+
+// Whether, beneath `e` (origin of its parent ox, oy), the point lies on a shown picture or
+// a tap target's box that is not `target`'s own.
+bool foreign_at(const Element& e, float ox, float oy, float px, float py, const Element& target) {
+    if (e.alpha <= 0) return false;
+    ox += e.placed_x();
+    oy += e.y;
+    if (!related(e, target)) {
+        if (e.picture && on_picture(e, ox, oy, px, py)) return true;
+        if (e.has_listeners() && contains(e, ox, oy, px, py)) return true;
+    }
+    for (const auto& k : e.children())
+        if (foreign_at(*k, ox, oy, px, py, target)) return true;
+    return e.scroll && e.scroll->content && contains(e, ox, oy, px, py) &&
+           foreign_at(*e.scroll->content, ox, oy - e.scroll->scroll_y, px, py, target);
+}
+
+}  // namespace
+
+Element* Stage::hit(Element& e, float ox, float oy, float px, float py, const Scope* scope) {
     if (e.alpha <= 0) return nullptr;
     ox += e.placed_x();
     oy += e.y;
     if (e.scroll && e.scroll->content && contains(e, ox, oy, px, py)) {
-        if (auto* h = hit(*e.scroll->content, ox, oy - e.scroll->scroll_y, px, py)) return h;
+        if (auto* h = hit(*e.scroll->content, ox, oy - e.scroll->scroll_y, px, py, scope)) return h;
     }
     const auto& kids = e.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (auto* h = hit(**it, ox, oy, px, py)) return h;
-    if (e.has_listeners() && contains_target(e, ox, oy, px, py)) return &e;
-    return nullptr;
+        if (auto* h = hit(**it, ox, oy, px, py, scope)) return h;
+    if (!e.has_listeners()) return nullptr;
+    if (!scope) return on_drawn(e, ox, oy, px, py) ? &e : nullptr;
+    if (!contains_target(e, ox, oy, px, py)) return nullptr;
+    return foreign_at(scope->e, scope->ox, scope->oy, px, py, e) ? nullptr : &e;
+}
+
+Element* Stage::hit_in(Element& scope, float px, float py) {
+    float ox, oy;
+    scope.stage_origin(ox, oy);
+    ox -= scope.placed_x();
+    oy -= scope.y;
+    // What a target draws takes the tap first; then the room it has around that, where no
+    // picture or other target lies.
+    if (Element* h = hit(scope, ox, oy, px, py, nullptr)) return h;
+    const Scope s{scope, ox, oy};
+    return hit(scope, ox, oy, px, py, &s);
 }
 
 Element* Stage::hit_test(float x, float y) {
-    if (auto* t = topmost_.get(); t && t->alpha > 0) {
-        float ox, oy;
-        t->stage_origin(ox, oy);
-        return hit(*t, ox - t->placed_x(), oy - t->y, x, y);
-    }
-    return hit(*root_, -root_->x, -root_->y, x, y);
+    if (auto* t = topmost_.get(); t && t->alpha > 0) return hit_in(*t, x, y);
+    return hit_in(*root_, x, y);
 }
 
 Element* Stage::pane(Element& e, float ox, float oy, float px, float py) {
@@ -92,7 +156,7 @@ Element* Stage::drag_pane_at(float x, float y) {
 
 void Stage::press(float x, float y) {
     press_taken_ = false;
-    if (Element* t = hit(*top_, -top_->x, -top_->y, x, y)) {
+    if (Element* t = hit_in(*top_, x, y)) {
         press_taken_ = true;
         t->dispatch_tap();
         return;

@@ -40,8 +40,11 @@ public:
     bool remove_from_root(Element* e);
     bool on_root(const Element* e) const;
 
-    // The element of the root that a tap at this stage point goes to: the topmost shown
-    // element under the point that has a listener, or null.
+    // The element of the root that a tap at this stage point goes to, or null: the topmost
+    // shown element with a listener that draws there (a group draws where its parts do);
+    // failing that, the topmost whose target box holds the point, where the point lies on
+    // no shown picture and no other listener's box but its own. A target is thus never
+    // larger than what it draws over a picture or another target.
     Element* hit_test(float x, float y);
     // The topmost scroll pane under the point whose dragging is on, or null.
     Element* drag_pane_at(float x, float y);
@@ -59,7 +62,17 @@ public:
     void set_focus(Element* e) { focus_ = Handle(e); }
 
 private:
-    Element* hit(Element& e, float ox, float oy, float px, float py);
+    // The tree searched for what a tap's margin may not reach over, with its parent's origin.
+    struct Scope {
+        const Element& e;
+        float ox, oy;
+    };
+    // The topmost shown element under `e` (ox, oy: its parent's origin) with a listener that
+    // takes a tap at the point: with no scope, where it draws; with one, within its target
+    // box (contains_target) where nothing of `scope` that is not its own lies.
+    Element* hit(Element& e, float ox, float oy, float px, float py, const Scope* scope);
+    // The element of `scope` that a tap at the point goes to, or null.
+    Element* hit_in(Element& scope, float px, float py);
     Element* pane(Element& e, float ox, float oy, float px, float py);
 
     std::unique_ptr<Element> root_;
@@ -74,8 +87,8 @@ private:
 };
 
 bool contains(const Element& e, float ox, float oy, float px, float py);
-// Like contains, but a listening element narrower or lower than kMinTarget answers in a
-// kMinTarget box centred on it.
+// Like contains, but an element narrower or lower than kMinTarget answers in a kMinTarget
+// box centred on it (hit testing keeps that room to where nothing else lies).
 bool contains_target(const Element& e, float ox, float oy, float px, float py);
 
 }  // namespace tapsums

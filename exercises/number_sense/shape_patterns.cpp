@@ -50,15 +50,18 @@ public:
             tint(pic, int(*colours[of]));
         }
 
-        // A choice is a tile that carries its shape in the middle; the tile answers the tap,
-        // is dimmed, and is what the overlays frame. The shape stands where the layout puts it.
+        // A choice is a tile (a plate) that carries its shape in the middle; the tile answers
+        // the tap, is dimmed, and is what the overlays frame. The shape stands where the
+        // layout puts it.
         std::array<Handle*, 3> choices = {&r.pnumber1, &r.pnumber2, &r.pnumber3};
+        std::array<float, 3> inset{};
         for (std::size_t k = 0; k < 3; ++k) {
             r.tempshape = kinds[k];
             auto tile = r.art().build_symbol(kChoiceTile, "pnumber" + std::to_string(k + 1));
             Element& pic = make_shape(*tile, kShapes[std::size_t(r.tempshape)]);
             pic.x = (tile->w - pic.w) / 2;
             pic.y = (tile->h - pic.h) / 2;
+            inset[k] = pic.x;
             tile->y = float(r.starty + 300) - pic.y;
             tint(pic, int(*colours[k]));
             *choices[k] = r.holder->add_child(std::move(tile)).handle();
@@ -69,7 +72,7 @@ public:
         static constexpr float kX[3][3] = {{100, 250, 400}, {250, 150, 400}, {100, 400, 250}};
         for (std::size_t k = 0; k < 3; ++k) {
             Element& tile = *choices[k]->get();
-            tile.x = kX[int(r.tempnommer4)][k] - tile.children().front()->x;
+            tile.x = kX[int(r.tempnommer4)][k] - inset[k];
         }
 
         r.antwoord1 = 1;

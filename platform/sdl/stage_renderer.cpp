@@ -46,7 +46,8 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art)
       pictures_(art.pictures()),
       background_(art.look_fill(kStageLook)),
       letterbox_(art.look_fill(kLetterboxLook)),
-      marked_(art.look_fill(kMarkedLook)) {
+      marked_(art.look_fill(kMarkedLook)),
+      dimmed_ink_(art.look_fill(kDimmedLook)) {
     SurfacePtr one(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     if (one) {
         *static_cast<std::uint32_t*>(one->pixels) = 0xFFFFFFFFu;
@@ -117,20 +118,20 @@ void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage
     xf.x = parent.x + ex * c - e.y * s;
     xf.y = parent.y + ex * s + e.y * c;
     xf.angle = parent.angle + e.rotation;
-    xf.alpha = parent.alpha * std::min(e.alpha, 1.0f);
+    // Alpha is a state: below 1 an element is dimmed. Its boxes and pictures fade by it (a
+    // solid part's excepted, a box whose look hides it dimmed left out); every text in it
+    // is drawn at full strength in the one dimmed ink.
+    const float own = std::min(e.alpha, 1.0f);
+    xf.alpha = e.solid ? own : parent.alpha * own;
+    xf.dimmed = parent.dimmed || own < 1;
     if (xf.alpha * 255.0f < 0.5f) return;
 
-    // A text that has a dimmed colour shows its dimmed state in that colour at full strength,
-    // without its box; otherwise alpha dims the whole element.
-    const bool dimmed = e.text && e.text->format.dimmed && e.alpha < 1;
-    if (!dimmed) draw_box(e.look, e.w, e.h, xf);
+    if (!(xf.dimmed && e.look.hide_dimmed)) draw_box(e.look, e.w, e.h, xf);
     if (e.picture) draw_picture(*e.picture, e.w, e.h, xf);
-    if (dimmed) {
-        Xf opaque = xf;
-        opaque.alpha = parent.alpha;
-        draw_text(e, opaque, *e.text->format.dimmed);
-    } else if (e.text) {
-        draw_text(e, xf, e.text->format.colour);
+    if (e.text) {
+        Xf ink = xf;
+        if (xf.dimmed) ink.alpha = 1;
+        draw_text(e, ink, xf.dimmed ? dimmed_ink_ : e.text->format.colour);
     }
     for (const auto& child : e.children()) draw_element(*child, xf, stage);
 
@@ -399,13 +400,14 @@ struct Fnv {
 
 void hash_element(Fnv& f, const Element& e, const Stage& stage) {
     f.add(e.placed_x()), f.add(e.y), f.add(e.w), f.add(e.h), f.add(e.rotation), f.add(e.alpha);
-    f.add(e.raised), f.add(&e == stage.topmost());
+    f.add(e.raised), f.add(e.solid), f.add(&e == stage.topmost());
     f.add(e.look.fill), f.add(e.look.border), f.add(e.look.border_width), f.add(e.look.radius);
+    f.add(e.look.hide_dimmed);
     if (e.text) {
         const auto& t = *e.text;
         f.add(t.text), f.add(t.format.size), f.add(t.format.small_size), f.add(t.format.align), f.add(t.format.valign);
         f.add(t.format.bold);
-        f.add(std::optional<Colour>(t.format.colour)), f.add(t.format.dimmed);
+        f.add(std::optional<Colour>(t.format.colour));
         f.add(t.selectable), f.add(t.sel_begin), f.add(t.sel_end), f.add(t.auto_size), f.add(t.word_wrap);
         f.add(&e == stage.focus());
     }

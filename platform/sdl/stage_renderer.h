@@ -46,6 +46,7 @@ private:
         float x = 0, y = 0;  // the element's origin in stage coordinates
         float angle = 0;     // degrees, clockwise
         float alpha = 1;
+        bool dimmed = false;  // the element or what holds it is dimmed
     };
     struct Cached {
         TexturePtr tex;
@@ -80,7 +81,7 @@ private:
     std::unordered_map<std::string, Cached> cache_;
     std::unordered_map<std::string, Layout> layouts_;
     TexturePtr white_;
-    Colour background_, letterbox_, marked_;
+    Colour background_, letterbox_, marked_, dimmed_ink_;
     struct Raised {
         const Element* e;
         Xf parent;

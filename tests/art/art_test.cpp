@@ -284,17 +284,16 @@ std::string drawn(const Element& e) {
         o << ";";
     };
     o << e.x << ";" << e.y << ";" << e.w << ";" << e.h << ";" << e.rotation << ";" << e.alpha << ";"
-      << int(e.anchor) << ";" << e.raised << ";";
+      << int(e.anchor) << ";" << e.raised << ";" << e.solid << ";";
     colour(e.look.fill);
     colour(e.look.border);
-    o << e.look.border_width << ";" << e.look.radius << ";";
+    o << e.look.border_width << ";" << e.look.radius << ";" << e.look.hide_dimmed << ";";
     if (e.text) {
         const auto& t = *e.text;
         o << t.text << ";" << t.format.size << ";" << t.format.small_size << ";" << int(t.format.align) << ";"
           << int(t.format.valign) << ";" << t.format.bold << ";" << t.selectable << ";" << t.word_wrap << ";"
           << t.multiline << ";" << t.auto_size << ";";
         colour(t.format.colour);
-        colour(t.format.dimmed);
     }
     if (e.picture) {
         o << e.picture->kind << ";" << e.picture->ox << ";" << e.picture->oy << ";";
@@ -482,7 +481,7 @@ TEST(ArtReached, EachScreenTheAppEntersIsInTheIndex) {
 // need a fill.
 TEST(ArtReached, EachLookTheAppDrawsWithIsCheckedAtStart) {
     AssetCopy a;
-    for (const char* look : {kRestingLook, kStageLook, kLetterboxLook, kMarkedLook}) {
+    for (const char* look : {kRestingLook, kStageLook, kLetterboxLook, kMarkedLook, kDimmedLook}) {
         nlohmann::json j = a.read("looks.json");
         ASSERT_TRUE(j.contains(look)) << look;
         j.erase(look);
@@ -676,7 +675,7 @@ double contrast_on_white(Colour c) {
 }
 
 // The carries of the multiplication sheet: each stands over its own column, above the digit
-// row it carries into, at a size a child reads, and a finished (dimmed) carry stays legible.
+// row it carries into, at a size a child reads, in an ink that reads on the sheet.
 TEST(ArtAssets, TheMultiplicationSheetsCarriesStandOverTheirColumnAndStayLegible) {
     auto sheet = art().build_symbol("Level1", "level1");
     for (int row : {1, 2, 3, 4})
@@ -693,8 +692,6 @@ TEST(ArtAssets, TheMultiplicationSheetsCarriesStandOverTheirColumnAndStayLegible
                 }
             }
             EXPECT_GE(s->text->format.size, 32) << name;
-            ASSERT_TRUE(s->text->format.dimmed) << name;
-            EXPECT_GE(contrast_on_white(*s->text->format.dimmed), 3.0) << name;
             EXPECT_GE(contrast_on_white(s->text->format.colour), 3.0) << name;
         }
 }

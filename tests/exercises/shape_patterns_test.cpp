@@ -56,15 +56,15 @@ TEST_P(ShapeQuestion, ForcedDrawsGiveTheRowAndTheChoices) {
     for (std::size_t t = 0; t < 10; ++t) {
         SCOPED_TRACE(t);
         const Element& p = *holder->children()[t];
-        // A choice is a tile carrying its shape; the tile answers and is at least 72 px.
+        // A choice is a tile (a plate) carrying its shape; the tile answers and is at least 72 px.
         const bool choice = t >= 7;
         if (choice) {
             EXPECT_EQ(p.type, "ShapeChoice");
             EXPECT_GE(p.w, 72);
             EXPECT_GE(p.h, 72);
-            ASSERT_EQ(p.children().size(), 1u);
+            ASSERT_EQ(p.children().size(), 2u);
         }
-        const Element& shape = choice ? *p.children().front() : p;
+        const Element& shape = choice ? *p.children().back() : p;
         const std::size_t of = choice ? t - 7 : t % 3;
         const char* kind = kShapes[c.kinds[of]];
         EXPECT_EQ(shape.type, kind);
@@ -110,7 +110,7 @@ TEST(ShapePatterns, KindsAreDrawnAgainUntilAllThreeDiffer) {
     h.enter("Woord7");
     EXPECT_EQ(h.app.rnd.remaining(), 0u);
     const auto& kids = h.root().holder->children();
-    auto shape = [&](std::size_t k) -> const Element& { return *kids[k]->children().front(); };
+    auto shape = [&](std::size_t k) -> const Element& { return *kids[k]->children().back(); };
     EXPECT_EQ(shape(7).type, "Square");
     EXPECT_EQ(shape(8).type, "Heart");
     EXPECT_EQ(shape(9).type, "Diamond");

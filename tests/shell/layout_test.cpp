@@ -73,9 +73,10 @@ TEST(BannerClearance, ATileReachingIntoTheClearanceIsReported) {
     EXPECT_EQ(late.str(), want.str());
 }
 
-// The top bar: every button a thumb can reach there (back, help) answers in a box of at
-// least 60 x 60 that lies wholly on the stage, and what is drawn of it stands 6 px or more
-// below the top edge; the counter takes no tap.
+// The top bar: every button a thumb can reach there (back, help) has a target box of at
+// least 60 x 60 that lies wholly on the stage (a picture of the screen that reaches into it
+// keeps its own points), and what is drawn of it stands 6 px or more below the top edge;
+// the counter takes no tap.
 TEST(TopBar, ButtonsAreThumbSizedAndSetInFromTheTopEdge) {
     constexpr float kBarBottom = 70, kThumb = 60, kInset = 6;
     for (const auto& row : screen_rows()) {

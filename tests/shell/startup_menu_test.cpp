@@ -60,18 +60,18 @@ INSTANTIATE_TEST_SUITE_P(All, GoodbyeQuits,
                          ::testing::Values(std::pair{false, "hooftotsiens"}, std::pair{false, "totsiens"},
                                            std::pair{true, "hooftotsiens"}, std::pair{true, "totsiens"}));
 
-// Every point of what is drawn as the Goodbye button (its rounded rim, with the face and
-// the word inside it) takes the tap that quits: on the title, on the menu and on the
-// network panel.
-struct GoodbyeCase {
+// Every point of what is drawn as one button in a rounded rim (the face or icon and the word
+// inside it) takes that button's tap: Goodbye on the title, on the menu and on the network
+// panel, and each section's card on the menu.
+struct RimCase {
     const char* where;
     const char* rim;      // the element drawn as the button's outline
-    const char* handler;  // the quitting handler a tap must reach
+    const char* handler;  // the handler a tap must reach
 };
 
-class GoodbyeButton : public ::testing::TestWithParam<GoodbyeCase> {};
+class RimmedButton : public ::testing::TestWithParam<RimCase> {};
 
-TEST_P(GoodbyeButton, AllThatIsDrawnTakesTheTap) {
+TEST_P(RimmedButton, AllThatIsDrawnTakesTheTap) {
     const auto& c = GetParam();
     Harness h;
     if (std::string(c.where) == "panel") h.app.set_network(false, false);
@@ -90,15 +90,21 @@ TEST_P(GoodbyeButton, AllThatIsDrawnTakesTheTap) {
             if (qx * qx + qy * qy > r * r) continue;
             ++inside;
             Element* hit = h.app.stage.hit_test(x, y);
-            ASSERT_TRUE(hit && hit->has_listener(c.handler)) << c.where << ": no Goodbye tap at " << x << "," << y;
+            ASSERT_TRUE(hit && hit->has_listener(c.handler)) << c.where << ": no tap for " << c.rim << " at " << x
+                                                              << "," << y;
         }
-    EXPECT_GT(inside, 184 * 56 * 3 / 4);
+    EXPECT_GT(inside, rim.w * rim.h * 3 / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, GoodbyeButton,
-                         ::testing::Values(GoodbyeCase{"title", "totsiensrand", "hooftotsiens_MouseClickHandler_2"},
-                                           GoodbyeCase{"menu", "totsiensrand", "hooftotsiens_MouseClickHandler_2"},
-                                           GoodbyeCase{"panel", "exitbutton", "tosiensbutton_MouseClickHandler_34"}));
+INSTANTIATE_TEST_SUITE_P(All, RimmedButton,
+                         ::testing::Values(RimCase{"title", "totsiensrand", "hooftotsiens_MouseClickHandler_2"},
+                                           RimCase{"menu", "totsiensrand", "hooftotsiens_MouseClickHandler_2"},
+                                           RimCase{"panel", "exitbutton", "tosiensbutton_MouseClickHandler_34"},
+                                           RimCase{"menu", "toetsrand", "keuseToets_MouseClickHandler_3"},
+                                           RimCase{"menu", "verhoudingrand", "fl_MouseClickHandler_7"},
+                                           RimCase{"menu", "optelrand", "optel_MouseClickHandler_8"},
+                                           RimCase{"menu", "maalrand", "fl_MouseClickHandler_9"},
+                                           RimCase{"menu", "woordsomrand", "fl_MouseClickHandler_10"}));
 
 TEST(Menu, InstructionsAndLabelsAreExact) {
     Harness h;

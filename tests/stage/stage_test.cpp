@@ -72,6 +72,46 @@ TEST(HitTest, ASmallTargetAnswersWithinAFingertipOfItsCentre) {
     EXPECT_EQ(taps, 2);
 }
 
+// What a target draws is its own, whatever lies over it; the room it has beyond that (a
+// small target's fingertip box, a group's box around its parts) ends at any shown picture
+// and any other target.
+TEST(HitTest, ATargetsRoomEndsAtPicturesAndOtherTargets) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    Element& dot = box(*placed, "dot", 100, 100, 20, 20);  // room from 82 to 138
+    dot.look.fill = Colour{};
+    dot.add_listener("t", [](Element&) {});
+    Element& near = box(*placed, "near", 44, 100, 40, 20);
+    near.look.fill = Colour{};
+    near.add_listener("t", [](Element&) {});
+    Element& button = box(*placed, "button", 200, 200, 60, 60);  // draws only its face
+    box(button, "face", 8, 8, 40, 40).picture.emplace();
+    button.add_listener("t", [](Element&) {});
+    Element& fruit = box(*placed, "fruit", 250, 250, 40, 40);
+    fruit.picture.emplace();
+    Element& badge = box(*placed, "badge", 112, 92, 16, 16);  // over the dot's corner
+    badge.picture.emplace();
+    Element& pear = box(*placed, "pear", 130, 100, 40, 40);
+    pear.picture.emplace();
+    s.set_screen(std::move(placed));
+
+    const auto at = [&](float x, float y) {
+        Element* e = s.hit_test(x, y);
+        return e ? e->name : std::string("-");
+    };
+    EXPECT_EQ(at(115, 101), "dot");   // drawn by the dot, under the badge
+    EXPECT_EQ(at(110, 130), "dot");   // its room, over empty stage
+    EXPECT_EQ(at(131, 110), "-");     // its room, over the pear
+    EXPECT_EQ(at(115, 94), "-");      // its room, over the badge
+    EXPECT_EQ(at(83, 110), "near");   // its room, over the other target
+    EXPECT_EQ(at(110, 81), "-");      // beyond its room
+    EXPECT_EQ(at(220, 220), "button");
+    EXPECT_EQ(at(255, 205), "button");  // the group's box beside its face
+    EXPECT_EQ(at(255, 255), "-");       // the group's box over the fruit
+    pear.alpha = 0;
+    EXPECT_EQ(at(131, 110), "dot");  // a hidden picture leaves the room free
+}
+
 TEST(HitTest, PressAndReleaseOnDifferentElementsIsNoTap) {
     Stage s;
     auto placed = std::make_unique<Element>("screen", "screen");

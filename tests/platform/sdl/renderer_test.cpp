@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <tuple>
 
 #include "platform/fatal.h"
 #include "platform/sdl/snapshot.h"
@@ -137,6 +139,250 @@ TEST(Renderer, ARaisedOverlayShowsAtFullStrengthOverADimmedTileAndBeneathTheTopm
     s.stage.add_topmost(box(0, 0, 480, 400, {10, 20, 30, 255}));
     auto covered = s.render();
     EXPECT_EQ(pixel(covered.get(), 140, 101), (Rgb{10, 20, 30}));
+}
+
+// One dimmed state, drawn one way: a dimmed element's boxes and pictures fade by its alpha,
+// a slot is left out, a solid part keeps its strength, and every text in it, its own or a
+// part's, stands at full strength in the dimmed ink.
+TEST(Renderer, ADimmedElementFadesButItsTextsTakeTheDimmedInkAndSolidPartsKeepTheirStrength) {
+    Scene s;
+    const Rgb ink = rgb(test::art().look_fill(kDimmedLook));
+    const Colour white{255, 255, 255, 255};
+    TextFormat f;
+    f.size = 40;
+    f.bold = true;
+    f.colour = {11, 18, 32, 255};
+
+    auto cell = make_text_field("cell", f);  // a sheet digit, dimmed itself
+    cell->x = 20, cell->y = 20, cell->w = 60, cell->h = 60;
+    cell->text->text = "8";
+    cell->alpha = 0.25f;
+    s.add(std::move(cell));
+
+    auto boxed = box(120, 20, 60, 60, white);  // a box whose text is a part of it
+    boxed->alpha = 0.5f;
+    auto digit = make_text_field("textnumber", f);
+    digit->w = 60, digit->h = 60;
+    digit->text->text = "8";
+    boxed->add_child(std::move(digit));
+    s.add(std::move(boxed));
+
+    auto slot = box(220, 20, 60, 60, {200, 20, 20, 255});
+    slot->look.hide_dimmed = true;
+    slot->alpha = 0.25f;
+    s.add(std::move(slot));
+
+    auto choice = std::make_unique<Element>("choice", "group");  // a plate and a mark on it
+    choice->x = 320, choice->y = 20, choice->alpha = 0.25f;
+    auto plate = box(0, 0, 60, 60, {0, 0, 255, 255});
+    plate->solid = true;
+    choice->add_child(std::move(plate));
+    choice->add_child(box(20, 20, 20, 20, {255, 0, 0, 255}));
+    s.add(std::move(choice));
+
+    auto img = s.render();
+    auto inked = [&](int x0) {
+        int n = 0;
+        for (int y = 20; y < 80; ++y)
+            for (int x = x0; x < x0 + 60; ++x) n += pixel(img.get(), x, y) == ink;
+        return n;
+    };
+    EXPECT_GT(inked(20), 100);   // the digit's core, exactly the ink
+    EXPECT_GT(inked(120), 100);  // also on the faded box
+    const Rgb bg = background();
+    const auto half = [&](int v, int b) { return int(std::lround(v * 0.5 + b * 0.5)); };
+    const Rgb faded = pixel(img.get(), 122, 22);
+    EXPECT_NEAR(faded.g, half(255, bg.g), 2);
+    EXPECT_NEAR(faded.b, half(255, bg.b), 2);
+    EXPECT_EQ(pixel(img.get(), 250, 50), bg);                  // the slot is left out
+    EXPECT_EQ(pixel(img.get(), 325, 25), (Rgb{0, 0, 255}));    // the plate keeps its strength
+    const Rgb mark = pixel(img.get(), 350, 50);                // the mark fades on it
+    EXPECT_NEAR(mark.r, 64, 2);
+    EXPECT_NEAR(mark.b, 191, 2);
+}
+
+// WCAG contrast of two colours.
+double contrast(Rgb a, Rgb b) {
+    auto lum = [](Rgb c) {
+        auto lin = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    const double x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// Every dimmed text shown wholly (dimmed itself or in something dimmed; a sheet's cells
+// inside their pane's window), each with its stage box.
+void dimmed_texts(const Element& e, float ox, float oy, bool dimmed, SDL_Rect clip,
+                  std::vector<std::pair<const Element*, SDL_Rect>>& out) {
+    if (e.alpha <= 0) return;
+    ox += e.placed_x();
+    oy += e.y;
+    dimmed = dimmed || e.alpha < 1;
+    const SDL_Rect own{int(ox), int(oy), int(e.w), int(e.h)};
+    SDL_Rect seen;
+    if (dimmed && e.text && !e.text->text.empty() && SDL_IntersectRect(&own, &clip, &seen) && SDL_RectEquals(&seen, &own))
+        out.push_back({&e, own});
+    for (const auto& k : e.children()) dimmed_texts(*k, ox, oy, dimmed, clip, out);
+    const int inset = e.look.border ? int(e.look.border_width) : 0;
+    const SDL_Rect inside{own.x + inset, own.y + inset, own.w - 2 * inset, own.h - 2 * inset};
+    if (e.scroll && e.scroll->content && SDL_IntersectRect(&inside, &clip, &seen))
+        dimmed_texts(*e.scroll->content, ox, oy - e.scroll->scroll_y, dimmed, seen, out);
+}
+
+// What a child reads of a finished sum: on every work sheet, at the pause after a sum and
+// while a column sum is under way, each dimmed text stands out from what lies under it by
+// 3:1 or more, measured from the pixels at 1x and 2x.
+TEST(Renderer, EveryDimmedTextOnTheWorkSheetsReadsAtThreeToOne) {
+    struct Play {
+        const char* screen;
+        int steps;
+    };
+    for (const Play p : {Play{"Vraag15", 13}, Play{"Vraag16", 7}, Play{"Vraag13", 7}, Play{"Vraag14", 7},
+                         Play{"Optel2", 4}}) {
+        test::Harness h;
+        h.tap("hoofvolgende");
+        h.enter(p.screen);
+        for (int k = 0; k < p.steps; ++k) h.answer_right(2000);
+        std::vector<std::pair<const Element*, SDL_Rect>> texts;
+        dimmed_texts(h.app.stage.root(), 0, 0, false, {0, 0, 480, 800}, texts);
+        EXPECT_GE(texts.size(), 3u) << p.screen;
+        for (float scale : {1.0f, 2.0f}) {
+            auto img = render_stage_surface(h.app.stage, test::art(), scale);
+            for (const auto& [e, r] : texts) {
+                std::map<std::tuple<int, int, int>, int> seen;
+                std::vector<Rgb> px;
+                for (int y = int(r.y * scale); y < int((r.y + r.h) * scale); ++y)
+                    for (int x = int(r.x * scale); x < int((r.x + r.w) * scale); ++x) {
+                        px.push_back(pixel(img.get(), x, y));
+                        ++seen[{px.back().r, px.back().g, px.back().b}];
+                    }
+                const auto most = std::max_element(seen.begin(), seen.end(),
+                                                   [](auto& a, auto& b) { return a.second < b.second; })->first;
+                const Rgb ground{std::get<0>(most), std::get<1>(most), std::get<2>(most)};
+                double best = 1;
+                for (const Rgb& c : px) best = std::max(best, contrast(c, ground));
+                EXPECT_GE(best, 3.0) << p.screen << " " << e->name << " \"" << e->text->text << "\" at " << scale << "x";
+            }
+        }
+    }
+}
+
+// The chosen shape stays in sight: dimmed, a choice keeps its plate and its dark outline as
+// they are at full strength; only the colour of the shape fades.
+TEST(Renderer, AChosenShapeKeepsItsPlateAndOutlineAndOnlyItsColourFades) {
+    test::Harness h;
+    // kinds: circle, triangle, rectangle; colours: red, yellow, green; layout 0
+    h.draws({test::draw_for(4, 0, 5), test::draw_for(1, 0, 5), test::draw_for(2, 0, 5), test::draw_for(0, 0, 6),
+             test::draw_for(2, 0, 6), test::draw_for(3, 0, 6), test::draw_for(0, 0, 2)});
+    h.tap("hoofvolgende");
+    h.enter("Vraag7");
+    h.tap("pnumber2");  // the yellow triangle, right
+    Element& tile = *h.root().pnumber2.get();
+    ASSERT_EQ(tile.alpha, 0.25f);
+    const Element& shape = *tile.children().back();
+    auto a = render_stage_surface(h.app.stage, test::art());
+    tile.alpha = 1;
+    auto b = render_stage_surface(h.app.stage, test::art());
+    float tx, ty, sx, sy;
+    tile.stage_origin(tx, ty);
+    shape.stage_origin(sx, sy);
+    int differ = 0, darkest = 255 * 3, dark_x = 0, dark_y = 0;
+    for (int y = int(ty); y < int(ty + tile.h); ++y)
+        for (int x = int(tx); x < int(tx + tile.w); ++x) {
+            const Rgb pa = pixel(a.get(), x, y), pb = pixel(b.get(), x, y);
+            const bool on_shape = x >= sx && x < sx + shape.w && y >= sy && y < sy + shape.h;
+            if (!on_shape) {
+                EXPECT_EQ(pa, pb) << "the plate at " << x << "," << y;
+            }
+            differ += pa != pb;
+            if (on_shape && pb.r + pb.g + pb.b < darkest) darkest = pb.r + pb.g + pb.b, dark_x = x, dark_y = y;
+        }
+    EXPECT_GT(differ, 200);  // the yellow fades
+    EXPECT_EQ(pixel(a.get(), dark_x, dark_y), pixel(b.get(), dark_x, dark_y));  // the outline does not
+    EXPECT_GE(contrast(pixel(a.get(), dark_x, dark_y), pixel(a.get(), int(tx) + 8, int(ty) + 40)), 3.0);
+}
+
+// The box around the pixels in `r` that differ from `ground` by more than a trace (or, with
+// `same`, that match it).
+SDL_Rect ink_box(const SDL_Surface* img, SDL_Rect r, Rgb ground, bool same = false) {
+    int x0 = r.x + r.w, y0 = r.y + r.h, x1 = r.x - 1, y1 = r.y - 1;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Rgb c = pixel(img, x, y);
+            const bool near =
+                std::max({std::abs(c.r - ground.r), std::abs(c.g - ground.g), std::abs(c.b - ground.b)}) <= 24;
+            if (near != same) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The long division as a child sees it: the work stands in the middle of its pane, the
+// finished division's remainder is set near the size of the quotient's digits, and the
+// mark on a digit being brought down is centred on it.
+TEST(Renderer, TheDivisionIsCentredItsRemainderReadsAndTheMarkSitsOnTheDigit) {
+    test::Harness h;
+    h.tap("hoofvolgende");
+    h.enter("Vraag16");
+    for (int k = 0; k < 3; ++k) h.answer_right(2000);  // D3: the tens digit comes down
+    const Rgb white{255, 255, 255};
+    Element& tx = h.el("tx");
+    float px, py;
+    tx.stage_origin(px, py);
+    const int inset = int(tx.look.border_width) + 6;  // inside the border; rows clear of its rounded corners
+    const SDL_Rect inside{int(px) + inset, int(py) + inset + 12, int(tx.w) - 2 * inset, int(tx.h) - 2 * inset - 24};
+    auto moving = render_stage_surface(h.app.stage, test::art());
+    Element* digit = nullptr;
+    for (auto& c : h.root().level2->children())
+        if (c->type == "TweenDigit") digit = c.get();
+    ASSERT_NE(digit, nullptr);
+    float dx, dy;
+    digit->stage_origin(dx, dy);
+    const Rgb mark = rgb(*digit->child("mark")->look.fill);
+    const SDL_Rect plate = ink_box(moving.get(), {int(dx), int(dy) - 8, int(digit->w), int(digit->h) + 16}, mark, true);
+    // the digit, between the mark's rounded corners (one that overran the mark would touch
+    // its edge and show no room on that side)
+    const SDL_Rect glyph = ink_box(moving.get(), {plate.x + 12, plate.y, plate.w - 24, plate.h}, mark);
+    ASSERT_GT(plate.w, 40);
+    EXPECT_NEAR(glyph.y - plate.y, plate.y + plate.h - (glyph.y + glyph.h), 2) << "above and below the digit";
+    EXPECT_NEAR(glyph.x - plate.x, plate.x + plate.w - (glyph.x + glyph.w), 2) << "left and right of the digit";
+
+    for (int k = 3; k < 7; ++k) h.answer_right(2000);  // the result, in the pause
+    auto done = render_stage_surface(h.app.stage, test::art());
+    const SDL_Rect work = ink_box(done.get(), inside, white);
+    EXPECT_NEAR(work.x + work.w / 2.0, px + tx.w / 2, 2);
+    auto seen = [&](const char* name, int trim) {  // trim: the bracket line under the quotient row
+        const Element& e = *h.root().level2->child(name);
+        float x, y;
+        e.stage_origin(x, y);
+        return ink_box(done.get(), {int(x), int(y), int(e.w), int(e.h) - trim}, white);
+    };
+    const SDL_Rect res = seen("res", 10), quotient = seen("L23", 10);
+    EXPECT_GE(res.h, quotient.h * 2 / 3) << "the remainder beside digits " << quotient.h << " px high";
+    EXPECT_LE(res.x + res.w, int(px + tx.w) - 24) << "the remainder inside the pane";
+}
+
+// The network panel over the menu shows one Goodbye, its own: around its card nothing of
+// the screen beneath shows through.
+TEST(Renderer, TheNetworkPanelHidesTheScreenBeneathItsCard) {
+    test::Harness h;
+    h.tap("hoofvolgende");
+    h.app.set_network(false);
+    Element& panel = *h.app.stage.topmost();
+    const Rgb shade = rgb(*panel.child("shade")->look.fill);
+    const Element& card = *panel.child("card");
+    auto img = render_stage_surface(h.app.stage, test::art());
+    int beneath = 0;
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 480; ++x) {
+            const bool on_card = x >= card.x && x < card.x + card.w && y >= card.y && y < card.y + card.h;
+            if (!on_card) beneath += pixel(img.get(), x, y) != shade;
+        }
+    EXPECT_EQ(beneath, 0);
 }
 
 // Pixels of exactly the marked text's blue in columns x0..x1 of rows y0..y1.
@@ -510,11 +756,11 @@ TEST(Renderer, DrawnStateChangesWithWhatIsDrawnOnly) {
     t.alpha = 0.5f;
     const auto dimmed = sdl::drawn_state(s.stage);
     EXPECT_NE(dimmed, focused);
-    t.text->format.dimmed = Colour{1, 2, 3, 255};  // drawn while the field is dimmed
+    t.solid = true;  // keeps its strength
     EXPECT_NE(sdl::drawn_state(s.stage), dimmed);
-    const auto dim_colour = sdl::drawn_state(s.stage);
+    const auto solid = sdl::drawn_state(s.stage);
     t.raised = true;  // drawn later, above its neighbours
-    EXPECT_NE(sdl::drawn_state(s.stage), dim_colour);
+    EXPECT_NE(sdl::drawn_state(s.stage), solid);
     const auto raised = sdl::drawn_state(s.stage);
     s.stage.top_layer().child("adbanner")->alpha = 1;  // the top layer is drawn too
     EXPECT_NE(sdl::drawn_state(s.stage), raised);
