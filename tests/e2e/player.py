@@ -4,6 +4,8 @@ now and then a wrong tile before the right one, on virtual time.
 
 Usage: player.py DRIVER SECTION SEED [SHOTS_DIR]
        (SECTION: test, words, relations, add, multiply)
+With TAPSUMS_DUMPS=FILE set it also appends every dump line it reads to FILE, so that two
+builds can be compared play by play.
 With SHOTS_DIR it also renders the title, the menu, every screen's first question (as it
 starts, with a wrong answer tapped and with the right one tapped) and each step of the
 section's first guided sum there.
@@ -11,6 +13,7 @@ Checks the screens' order, the counter on each, the banner state, one full-scree
 per finished section and the return to the menu. Exits non-zero with one line on a fault.
 """
 import json
+import os
 import random
 import subprocess
 import sys
@@ -30,6 +33,8 @@ NO_BANNER = {"Vraag7", "Vraag13", "Vraag14", "Woord7", "Optel1", "Optel2"}
 class Driver:
     def __init__(self, path):
         self.p = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        dumps = os.environ.get("TAPSUMS_DUMPS")
+        self.dumps = open(dumps, "a") if dumps else None
 
     def send(self, line):
         self.p.stdin.write(line + "\n")
@@ -40,9 +45,13 @@ class Driver:
         out = self.p.stdout.readline()
         if not out:
             fail("the driver stopped (exit %s)" % self.p.wait())
+        if self.dumps:
+            self.dumps.write(out)
         return json.loads(out)
 
     def close(self):
+        if self.dumps:
+            self.dumps.close()
         self.p.stdin.close()
         return self.p.wait()
 
