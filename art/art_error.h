@@ -4,14 +4,16 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+
+#include "platform/fatal.h"
 
 namespace tapsums {
 
-class ArtError : public std::runtime_error {
+// Broken art is bad input: the program ends with one line and exit code 2.
+class ArtError : public Fatal {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ArtError(const std::string& line) : Fatal(ExitCode::BadInput, line) {}
 };
 
 // A value of the art quoted for a one-line message ('value'); a long one is cut short.

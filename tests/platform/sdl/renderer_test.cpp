@@ -523,7 +523,7 @@ TEST(Snapshot, WritesAPngOfTheStage) {
     EXPECT_EQ(back->h, 400);
     SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     EXPECT_EQ(pixel(argb.get(), 120, 200), (Rgb{10, 20, 30}));
-    EXPECT_THROW(save_stage_png(s.stage, test::art(), "/nonexistent-dir/x.png"), std::runtime_error);
+    EXPECT_THROW(save_stage_png(s.stage, test::art(), "/nonexistent-dir/x.png"), Fatal);
 }
 
 }  // namespace
