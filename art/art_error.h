@@ -23,4 +23,8 @@ std::string cut_short(const std::string& v, std::size_t max);
 // A long path (or one made of a symlink loop) shortened for a one-line message.
 std::string shown_path(const std::filesystem::path& p);
 
+// The art's lines name its files as they stand in the source tree, under "assets/". The
+// same line for art read from `dir`, naming them as they stand there on disk.
+std::string named_in(const std::string& line, const std::filesystem::path& dir);
+
 }  // namespace tapsums
