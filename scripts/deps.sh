@@ -17,7 +17,7 @@ done
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
-    echo "tapsums: the Debian packages ${missing[*]} are missing and sudo is not installed: run this again as root, or install them as root (su -c 'apt-get install ${missing[*]}') or install sudo" >&2
+    echo "tapsums: the Debian packages ${missing[*]} are missing and sudo is not installed: install them as root (su -c 'apt-get install ${missing[*]}'), or install sudo, then run this again" >&2
     exit 1
   fi
   as_root=(sudo)
