@@ -51,7 +51,8 @@ began=$(date +%s%N)
 expect_run "the app with a display that is not there" 1 "no display: DISPLAY=:987 names none that answers" \
   env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 "$app"
 took=$((($(date +%s%N) - began) / 1000000))
-[ "$took" -lt 1000 ] || { echo "FAIL the app took $took ms to find no display"; failed=$((failed + 1)); }
+# Well within a second on its own; the bound leaves room for the sanitizer build on a busy machine.
+[ "$took" -lt 3000 ] || { echo "FAIL the app took $took ms to find no display"; failed=$((failed + 1)); }
 expect_run "the app with a Wayland display that is not there" 1 "no display: WAYLAND_DISPLAY=tapsums-none names none" \
   env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=tapsums-none XDG_RUNTIME_DIR="$tmp" "$app"
 expect_run "the app with a bad argument" 2 "usage: tapsums [--seed N]" "$app" --seed x
