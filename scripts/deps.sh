@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that tapsums needs and that are missing (through sudo when
-# not root). apt's own output goes to build/apt.log and is shown only if the install fails.
+# not root; sudo asks for a password on the terminal). apt's own output goes to
+# build/apt.log and is shown only if the install fails.
 # Usage: scripts/deps.sh [app|test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,8 +23,6 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   as_root=(sudo)
 fi
-# A password is asked for here, before apt's output goes to the log.
-[ ${#as_root[@]} -eq 0 ] || sudo -v
 mkdir -p build
 log=$PWD/build/apt.log
 echo "tapsums: installing ${missing[*]} (apt's output: $log)" >&2
