@@ -168,7 +168,7 @@ void DesktopApp::start() {
     };
     try {
         open_display();
-    } catch (const Fatal&) {
+    } catch (...) {
         take_art();  // a broken asset is reported first
         throw;
     }
