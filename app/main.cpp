@@ -1,10 +1,10 @@
 // tapsums: the desktop app. Builds the SDL window and platform, the stage and AppRoot, and
-// runs the event-driven loop: it sleeps until the next input, timer or network notice,
-// and draws a frame only when what is shown has changed or an animation runs.
+// runs the event loop (platform/sdl/event_loop.h).
 #include <SDL.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "app_icon.h"
 #include "build_settings.h"
 #include "exercises/families.h"
 #include "platform/fatal.h"
@@ -20,6 +21,7 @@
 #include "platform/linux/netlink_watcher.h"
 #include "platform/local_ads.h"
 #include "platform/sdl/desktop_control.h"
+#include "platform/sdl/event_loop.h"
 #include "platform/sdl/install_paths.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/pointer_input.h"
@@ -29,18 +31,12 @@
 #include "platform/sdl/video.h"
 #include "shell/ad_placeholders.h"
 #include "shell/app_root.h"
-#include "stage/frame_pacer.h"
 
 using namespace tapsums;
 
 namespace {
 
-// The art, read and checked; a fault in it throws and names the file.
-std::unique_ptr<Art> load_art(const std::filesystem::path& dir) {
-    auto art = std::make_unique<Art>(load_app_art(dir));
-    sdl::check_pictures_draw(*art);
-    return art;
-}
+constexpr const char* kUsage = "usage: tapsums [--seed N] [--help] [--version]";
 
 bool env_set(const char* name) {
     const char* v = std::getenv(name);
@@ -91,68 +87,89 @@ Running::Running(Art& art, std::uint64_t seed, sdl::StderrTrace& t)
       pointer(stage, trace) {
     if (!window) throw Fatal(ExitCode::MachineLacks, std::string("cannot open a window: ") + SDL_GetError());
     if (!renderer) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a renderer: ") + SDL_GetError());
+    // The menu's icon, on the window too.
+    if (sdl::SurfacePtr icon = sdl::rasterise_picture(PictureFile{kAppIconSvg, 128, 128}, 64, 64))
+        SDL_SetWindowIcon(window.get(), icon.get());
+    else
+        trace.line(std::string("no window icon: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(renderer.get(), int(kStageWidth), int(kStageHeight));
     painter = std::make_unique<sdl::StageRenderer>(renderer.get(), art);
     if (!watcher.running()) trace.line("no network notices: " + watcher.error());
 }
 
+// How to run the app where there is no display, for this copy of it.
+std::string without_a_display(bool installed) {
+    return std::string("without one, run it under Xvfb (Debian package xvfb): ") +
+           (installed ? "xvfb-run -a tapsums" : "xvfb-run -a bash scripts/play.sh");
+}
+
 class DesktopApp {
 public:
-    DesktopApp(std::optional<std::uint64_t> seed, sdl::StderrTrace& trace) : seed_(seed), trace_(trace) {}
+    DesktopApp(std::optional<std::uint64_t> seed, sdl::StderrTrace& trace, const sdl::ArtPlace& art_place)
+        : seed_(seed), trace_(trace), place_(art_place) {}
 
-    // Loads the art (on a thread of its own), opens the display, the window and the
-    // services, and shows the title. Throws a Fatal or the art's error.
+    // Loads the art, opens the display, the window and the services, and shows the title.
+    // Throws a Fatal (broken art among them: it is reported before what the machine lacks).
     void start();
     // Runs until the window closes or the app quits.
     void loop();
 
 private:
+    void open_display();
     void handle(const SDL_Event& e);
-    // Whether a frame is to be drawn now; `moving` and `begun` are this turn's.
-    bool frame_due(bool moving, std::int64_t begun);
-    void draw(bool moving, std::int64_t begun);
-    // Milliseconds to sleep until the next timer or (while something moves) frame; -1: until input.
-    std::int64_t sleep_ms(bool moving);
-    std::int64_t now_us() const {
-        return std::int64_t(double(SDL_GetPerformanceCounter() - start_count_) * us_per_count_);
-    }
-    std::int64_t now_ms() const { return now_us() / 1000; }
 
     std::optional<std::uint64_t> seed_;
     sdl::StderrTrace& trace_;
+    sdl::ArtPlace place_;
     std::unique_ptr<Art> art_;
     std::optional<sdl::SdlSession> sdl_;  // before everything SDL made, so that it ends last
     std::unique_ptr<Running> run_;
-    Uint64 start_count_ = 0;
-    double us_per_count_ = 1;
-    FramePacer pacer_{1};
-    bool running_ = true;
-    bool window_changed_ = true;
-    std::uint64_t drawn_look_ = 0, look_ = 0;
-    std::uint64_t frames_ = 0;
+    std::optional<sdl::SdlClock> clock_;
+    sdl::SdlEvents events_;
+    std::unique_ptr<sdl::EventLoop> loop_;
 };
 
-void DesktopApp::start() {
-    // The art loads on a thread of its own while SDL opens the display, which takes longer;
-    // a broken asset is still reported before anything is shown, and before what the
-    // machine lacks.
-    auto loading = std::async(std::launch::async, load_art, sdl::asset_dir());
-    auto take_art = [&] {
-        art_ = loading.get();
-        trace_.line("art loaded");
-    };
-    // With no display SDL would fall back to a window nobody sees and wait there forever.
-    if (!env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY") && !env_set("SDL_VIDEODRIVER")) {
-        take_art();
-        throw Fatal(ExitCode::MachineLacks, "no display (DISPLAY and WAYLAND_DISPLAY are not set); "
-                                            "without one, run it under Xvfb: xvfb-run -a bash scripts/play.sh");
-    }
+// SDL started on a driver that shows a window; otherwise the line that says why not.
+void DesktopApp::open_display() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (env_set("SDL_VIDEODRIVER")) {  // the user's own choice, as SDL takes it
+        sdl_.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return;
+    }
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string drivers = sdl::window_drivers(display, wayland, std::getenv("XDG_RUNTIME_DIR"));
+    if (drivers.empty())
+        throw Fatal(ExitCode::MachineLacks,
+                    env_set("WAYLAND_DISPLAY") ? "no display: WAYLAND_DISPLAY is set but XDG_RUNTIME_DIR is not; " + without_a_display(place_.installed)
+                                               : "no display (DISPLAY and WAYLAND_DISPLAY are not set); " + without_a_display(place_.installed));
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     try {
         sdl_.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    } catch (const Fatal&) {
-        take_art();
+    } catch (const Fatal& f) {
+        std::string named;
+        if (env_set("DISPLAY")) named = std::string("DISPLAY=") + display;
+        if (env_set("WAYLAND_DISPLAY")) named += std::string(named.empty() ? "" : ", ") + "WAYLAND_DISPLAY=" + wayland;
+        throw Fatal(ExitCode::MachineLacks, "no display: " + named + " names none that answers (" + f.what() + "); " +
+                                                without_a_display(place_.installed));
+    }
+}
+
+void DesktopApp::start() {
+    // The art's files are read on a thread of their own while SDL opens the display, which
+    // takes longer; that thread makes no SDL call. The pictures are checked once both are
+    // done, on this thread, so SDL is only ever called from one thread at a time.
+    auto loading = std::async(std::launch::async, [dir = place_.dir] { return std::make_unique<Art>(load_app_art(dir)); });
+    auto take_art = [&] {
+        art_ = loading.get();
+        sdl::check_pictures_draw(*art_);
+        trace_.line("art loaded");
+    };
+    try {
+        open_display();
+    } catch (...) {
+        take_art();  // a broken asset is reported first
         throw;
     }
     trace_.line("display open");
@@ -160,24 +177,32 @@ void DesktopApp::start() {
 
     run_ = std::make_unique<Running>(*art_, seed_ ? *seed_ : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()),
                                      trace_);
-    start_count_ = SDL_GetPerformanceCounter();
-    us_per_count_ = 1e6 / double(SDL_GetPerformanceFrequency());
+    clock_.emplace();  // the scheduler's time 0
+    loop_ = std::make_unique<sdl::EventLoop>(
+        run_->sched, *clock_, events_,
+        sdl::EventLoop::Hooks{[this](const SDL_Event& e) { handle(e); }, [this] { return sdl::drawn_state(run_->stage); },
+                              [this] {
+                                  run_->painter->draw(run_->stage);
+                                  SDL_RenderPresent(run_->renderer.get());
+                                  trace_.line("frame " + std::to_string(loop_->frames() + 1) + " presented");
+                              },
+                              [this] { return run_->control.quit_called() || run_->root.quit_requested(); }});
     run_->root.launch();
-    pacer_ = FramePacer(sdl::display_period_us(run_->window.get()));
-    trace_.line("frame period " + std::to_string(pacer_.period()) + " us");
+    loop_->set_frame_period(sdl::display_period_us(run_->window.get()));
+    trace_.line("frame period " + std::to_string(loop_->frame_period()) + " us");
 }
 
 void DesktopApp::handle(const SDL_Event& e) {
     Running& r = *run_;
     if (e.type == SDL_QUIT) {
         trace_.line("window closed");
-        running_ = false;
+        loop_->stop();
     } else if (e.type == SDL_WINDOWEVENT) {
-        window_changed_ = true;
-        if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) pacer_ = FramePacer(sdl::display_period_us(r.window.get()));
+        loop_->redraw();
+        if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) loop_->set_frame_period(sdl::display_period_us(r.window.get()));
     } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
         r.painter->drop_textures();
-        window_changed_ = true;
+        loop_->redraw();
     } else if (e.type == r.net_event) {
         r.net_posted = false;
         if (trace_.enabled()) {
@@ -194,81 +219,60 @@ void DesktopApp::handle(const SDL_Event& e) {
     }
 }
 
-// While something moves, frames are drawn at the pacer's deadlines (a change between two
-// shows in the next); otherwise only when what is shown changed.
-bool DesktopApp::frame_due(bool moving, std::int64_t begun) {
-    const bool paced = moving && pacer_.wait(begun) == 0;
-    if (moving && !paced && !window_changed_) return false;
-    look_ = sdl::drawn_state(run_->stage);
-    return window_changed_ || paced || look_ != drawn_look_;
-}
-
-void DesktopApp::draw(bool moving, std::int64_t begun) {
-    Running& r = *run_;
-    r.painter->draw(r.stage);
-    SDL_RenderPresent(r.renderer.get());
-    ++frames_;
-    trace_.line("frame " + std::to_string(frames_) + " presented");
-    window_changed_ = false;
-    drawn_look_ = look_;
-    if (moving) pacer_.drew(begun);
-}
-
-std::int64_t DesktopApp::sleep_ms(bool moving) {
-    std::int64_t wait = moving ? (pacer_.wait(now_us()) + 999) / 1000 : -1;
-    if (const std::int64_t due = run_->sched.next_due(); due >= 0) {
-        const std::int64_t until = std::max<std::int64_t>(0, due - now_ms());
-        wait = wait < 0 ? until : std::min(wait, until);
-    }
-    return wait;
-}
-
 void DesktopApp::loop() {
-    Running& r = *run_;
-    while (running_) {
-        r.sched.advance_to(now_ms());
-        if (r.control.quit_called() || r.root.quit_requested()) break;
-        const std::int64_t begun = now_us();
-        const bool moving = r.sched.animating();
-        if (frame_due(moving, begun)) draw(moving, begun);
-        if (!moving) pacer_.stop();
-
-        // Sleep until the next input, notice, timer or (while something moves) frame.
-        const std::int64_t wait = sleep_ms(moving);
-        SDL_Event e;
-        const int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, int(std::min<std::int64_t>(wait, 1 << 30)));
-        if (got) {
-            handle(e);
-            while (running_ && SDL_PollEvent(&e)) handle(e);
-        }
-    }
-    trace_.line("exit after " + std::to_string(frames_) + " frames");
+    loop_->run();
+    trace_.line("exit after " + std::to_string(loop_->frames()) + " frames");
 }
 
-std::optional<std::uint64_t> parse_seed(int argc, char** argv) {
-    std::optional<std::uint64_t> seed;
+// The arguments: --seed N, or --help / --version (answered here: false to exit at once).
+bool parse_args(int argc, char** argv, std::optional<std::uint64_t>& seed) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seed") != 0 || i + 1 >= argc) throw Fatal(ExitCode::BadInput, "usage: tapsums [--seed N]");
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("%s\n"
+                        "Maths practice for children in the fourth school grade, played by tapping.\n"
+                        "\n"
+                        "  --seed N    fix the random draws: every run asks the same questions\n"
+                        "  --help      print this and exit\n"
+                        "  --version   print the version and exit\n"
+                        "\n"
+                        "TAPSUMS_ASSETS=DIR reads the art from DIR; TAPSUMS_TRACE=1 writes diagnostic lines to stderr.\n"
+                        "Exit status: 0 quit; 1 the machine lacks something (a display, the font, memory);\n"
+                        "2 bad input (broken art, a bad argument); 3 a fault in the program itself.\n",
+                        kUsage);
+            return false;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("tapsums %s\n", TAPSUMS_VERSION);
+            return false;
+        }
+        if (std::strcmp(argv[i], "--seed") != 0 || i + 1 >= argc) throw Fatal(ExitCode::BadInput, kUsage);
         char* end = nullptr;
         const char* arg = argv[++i];
         const unsigned long long v = std::strtoull(arg, &end, 10);
-        if (!end || *end || !*arg) throw Fatal(ExitCode::BadInput, "usage: tapsums [--seed N]");
+        if (!end || *end || !*arg) throw Fatal(ExitCode::BadInput, kUsage);
         seed = v;
     }
-    return seed;
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     sdl::StderrTrace trace(env_set("TAPSUMS_TRACE") && std::strcmp(std::getenv("TAPSUMS_TRACE"), "1") == 0);
+    const sdl::ArtPlace art_place = sdl::art_place(sdl::Installed::App);
     std::unique_ptr<DesktopApp> app;
     // The app stays whole while a fault is reported, and goes only after the line.
     const int code = run_reporting("tapsums", [&] {
         trace.line("launch");
-        app = std::make_unique<DesktopApp>(parse_seed(argc, argv), trace);
-        app->start();
-        app->loop();
+        std::optional<std::uint64_t> seed;
+        if (!parse_args(argc, argv, seed)) return ExitCode::Ok;
+        try {
+            app = std::make_unique<DesktopApp>(seed, trace, art_place);
+            app->start();
+            app->loop();
+        } catch (const ArtError& e) {
+            throw ArtError(named_in(e.what(), art_place.dir));
+        }
         return ExitCode::Ok;
     });
     app.reset();

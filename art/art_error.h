@@ -4,14 +4,16 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+
+#include "platform/fatal.h"
 
 namespace tapsums {
 
-class ArtError : public std::runtime_error {
+// Broken art is bad input: the program ends with one line and exit code 2.
+class ArtError : public Fatal {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ArtError(const std::string& line) : Fatal(ExitCode::BadInput, line) {}
 };
 
 // A value of the art quoted for a one-line message ('value'); a long one is cut short.
@@ -20,5 +22,9 @@ std::string in_quotes(const std::string& v);
 std::string cut_short(const std::string& v, std::size_t max);
 // A long path (or one made of a symlink loop) shortened for a one-line message.
 std::string shown_path(const std::filesystem::path& p);
+
+// The art's lines name its files as they stand in the source tree, under "assets/". The
+// same line for art read from `dir`, naming them as they stand there on disk.
+std::string named_in(const std::string& line, const std::filesystem::path& dir);
 
 }  // namespace tapsums

@@ -92,10 +92,16 @@ std::string read_text(const fs::path& p, const std::string& shown, std::uintmax_
     if (size > limit) throw too_large();
     std::ifstream in(p, std::ios::binary);
     if (!in) throw ArtError(shown + ": cannot be read");
-    // Read no more than the limit even if the file grew since it was measured.
-    std::string text(std::size_t(limit) + 1, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(std::size_t(in.gcount()));
+    // Room for the size measured, not the limit (a fresh megabyte for each file would be
+    // zeroed and paged in); read no more than the limit even if the file grew since.
+    std::string text;
+    text.reserve(std::size_t(size));
+    char chunk[16384];
+    while (text.size() <= limit) {
+        in.read(chunk, sizeof chunk);
+        if (in.gcount() <= 0) break;
+        text.append(chunk, std::size_t(in.gcount()));
+    }
     if (text.size() > limit) throw too_large();
     return text;
 }

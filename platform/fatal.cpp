@@ -8,6 +8,8 @@ namespace tapsums {
 
 namespace {
 
+const std::string kProgramFault = "a fault in the program itself, not in this machine or the input (please report it): ";
+
 std::string one_line(std::string s) {
     for (char& c : s)
         if (c == '\n' || c == '\r') c = ' ';
@@ -24,9 +26,9 @@ Fatal current_fault() {
     } catch (const std::bad_alloc&) {
         return Fatal(ExitCode::MachineLacks, "out of memory");
     } catch (const std::exception& e) {
-        return Fatal(ExitCode::BadInput, one_line(e.what()));
+        return Fatal(ExitCode::ProgramFault, kProgramFault + one_line(e.what()));
     } catch (...) {
-        return Fatal(ExitCode::BadInput, "unknown fault");
+        return Fatal(ExitCode::ProgramFault, kProgramFault + "an exception of unknown type");
     }
 }
 

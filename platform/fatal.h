@@ -12,6 +12,7 @@ enum class ExitCode : int {
     Ok = 0,
     MachineLacks = 1,  // no display, no font, no memory: something to install or free
     BadInput = 2,      // broken art, a bad command or argument
+    ProgramFault = 3,  // a fault in the program itself: a broken invariant, an unexpected exception
 };
 
 // A fault that ends the program; what() is its line without the program's name.
@@ -24,10 +25,9 @@ private:
     ExitCode code_;
 };
 
-// The exception being handled (call only inside a catch block) as a Fatal: a Fatal keeps
-// its code; running out of memory is MachineLacks; anything else (an art error, a look-up
-// the art should have answered, a file that cannot be written) is BadInput. Multi-line
-// messages become one line.
+// The exception being handled (call only inside a catch block) as a Fatal: a Fatal (an
+// art error among them) keeps its code; running out of memory is MachineLacks; anything
+// else is ProgramFault, its line saying so. Multi-line messages become one line.
 Fatal current_fault();
 
 // Runs `body` and returns its exit code; if it throws, writes "program: line" to stderr

@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <memory>
+#include <string>
+
+#include "platform/fatal.h"
 
 namespace tapsums::sdl {
 
@@ -29,5 +32,11 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
+
+// Ends the program (Fatal, MachineLacks) with one line naming what SDL could not make, and
+// SDL's reason: no memory, or a texture larger than the renderer takes.
+[[noreturn]] inline void cannot_make(const std::string& what) {
+    throw Fatal(ExitCode::MachineLacks, "cannot make " + what + ": " + SDL_GetError());
+}
 
 }  // namespace tapsums::sdl

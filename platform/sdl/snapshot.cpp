@@ -7,18 +7,19 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/fatal.h"
 #include "platform/sdl/stage_renderer.h"
 
 namespace tapsums {
 
 sdl::SurfacePtr render_stage_surface(Stage& stage, const Art& art, float scale) {
-    if (!(scale > 0)) throw std::runtime_error("snapshot scale must be positive");
+    if (!(scale > 0)) throw std::invalid_argument("snapshot scale must be positive");
     const int w = int(std::lround(kStageWidth * scale)), h = int(std::lround(kStageHeight * scale));
     sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
+    if (!surface) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a surface: ") + SDL_GetError());
     {
         sdl::RendererPtr r(SDL_CreateSoftwareRenderer(surface.get()));
-        if (!r) throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+        if (!r) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a software renderer: ") + SDL_GetError());
         SDL_RenderSetLogicalSize(r.get(), int(kStageWidth), int(kStageHeight));
         sdl::StageRenderer renderer(r.get(), art);
         renderer.draw(stage);
@@ -31,16 +32,16 @@ void save_stage_png(Stage& stage, const Art& art, const std::string& path, float
     auto surface = render_stage_surface(stage, art, scale);
     // A FIFO or device would block the write or swallow it: only a regular file, or a new one.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw std::runtime_error("cannot write " + path + ": not a regular file");
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw Fatal(ExitCode::BadInput, "cannot write " + path + ": not a regular file");
     SDL_ClearError();
     SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
-    if (!out) throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+    if (!out) throw Fatal(ExitCode::BadInput, "cannot write " + path + ": " + SDL_GetError());
     const bool written = IMG_SavePNG_RW(surface.get(), out, 0) == 0;
     // Closing flushes the last bytes: a full disk shows only here.
     const bool closed = SDL_RWclose(out) == 0;
     if (!written || !closed) {
         const std::string why = SDL_GetError();
-        throw std::runtime_error("cannot write " + path + (why.empty() ? "" : ": " + why));
+        throw Fatal(ExitCode::BadInput, "cannot write " + path + (why.empty() ? "" : ": " + why));
     }
 }
 

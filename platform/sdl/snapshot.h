@@ -12,8 +12,9 @@
 
 namespace tapsums {
 
-// Throws std::runtime_error with one clear line if the font, a picture or the file fails
-// (a write that does not reach the disk, such as to a full one, included).
+// Throws Fatal with one clear line if the font, a picture or the file fails: a file that
+// cannot be written (a write that does not reach the disk, such as to a full one, included)
+// is BadInput, the path being the caller's.
 // `scale` renders at scale x the stage's logical size.
 void save_stage_png(Stage& stage, const Art& art, const std::string& path, float scale = 1);
 

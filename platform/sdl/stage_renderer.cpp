@@ -48,11 +48,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art)
       letterbox_(art.look_fill(kLetterboxLook)),
       marked_(art.look_fill(kMarkedLook)),
       dimmed_ink_(art.look_fill(kDimmedLook)) {
-    SurfacePtr one(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (one) {
-        *static_cast<std::uint32_t*>(one->pixels) = 0xFFFFFFFFu;
-        white_.reset(SDL_CreateTextureFromSurface(r_, one.get()));
-    }
+    drop_textures();
 }
 
 StageRenderer::~StageRenderer() = default;
@@ -61,10 +57,10 @@ void StageRenderer::drop_textures() {
     cache_.clear();
     white_.reset();
     SurfacePtr one(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (one) {
-        *static_cast<std::uint32_t*>(one->pixels) = 0xFFFFFFFFu;
-        white_.reset(SDL_CreateTextureFromSurface(r_, one.get()));
-    }
+    if (!one) cannot_make("a 1 x 1 surface");
+    *static_cast<std::uint32_t*>(one->pixels) = 0xFFFFFFFFu;
+    white_.reset(SDL_CreateTextureFromSurface(r_, one.get()));
+    if (!white_) cannot_make("a 1 x 1 texture");
 }
 
 float StageRenderer::snap(float v) const { return std::round(v * scale_) / scale_; }
@@ -185,7 +181,6 @@ void StageRenderer::fill_rect(float lx, float ly, float lw, float lh, Colour col
         SDL_RenderFillRectF(r_, &r);
         return;
     }
-    if (!white_) return;
     SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(white_.get(), col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(white_.get(), a);
@@ -253,7 +248,8 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
         if (ph - 1 - y != y) std::copy(row, row + pw, row_at(ph - 1 - y));
     }
     TexturePtr t(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph));
-    if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.get(), pw * 4) != 0) return nullptr;
+    if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.get(), pw * 4) != 0)
+        cannot_make("a " + std::to_string(pw) + " x " + std::to_string(ph) + " texture for a box");
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     auto& c = cache_[key];
     c = Cached{std::move(t), pw, ph, frame_};
@@ -264,7 +260,7 @@ void StageRenderer::draw_picture(const Picture& p, float w, float h, const Xf& x
     // The art has checked each picture's document and knows its natural size; a picture is
     // rasterised only when it is first drawn, at the size it is drawn.
     auto it = pictures_.find(p.kind);
-    if (it == pictures_.end()) return;
+    if (it == pictures_.end()) throw ArtError("assets/pictures/" + p.kind + ".svg: not found, and the app draws it");
     if (w <= 0 || h <= 0) w = std::ceil(it->second.w), h = std::ceil(it->second.h);
     const int pw = std::max(1, int(std::lround(w * scale_))), ph = std::max(1, int(std::lround(h * scale_)));
     if (Cached* c = picture_texture(p, pw, ph)) copy(*c, nullptr, p.ox, p.oy, w, h, xf);
@@ -278,7 +274,7 @@ StageRenderer::Cached* StageRenderer::picture_texture(const Picture& p, int pw, 
         return &it->second;
     }
     SurfacePtr s = rasterise_picture(pictures_.at(p.kind), pw, ph);
-    if (!s) return nullptr;
+    if (!s) cannot_make("picture " + p.kind + " at " + std::to_string(pw) + " x " + std::to_string(ph));
     if (p.tint) {
         // Flat tint: every pixel takes the tint's RGB and keeps its own opacity.
         const std::uint32_t rgb = p.tint->rgb24();
@@ -288,7 +284,7 @@ StageRenderer::Cached* StageRenderer::picture_texture(const Picture& p, int pw, 
         }
     }
     TexturePtr t(SDL_CreateTextureFromSurface(r_, s.get()));
-    if (!t) return nullptr;
+    if (!t) cannot_make("a texture for picture " + p.kind + " at " + std::to_string(pw) + " x " + std::to_string(ph));
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     auto& c = cache_[key];
@@ -304,9 +300,9 @@ StageRenderer::Cached* StageRenderer::text_texture(TTF_Font* font, const std::st
         return &it->second;
     }
     SurfacePtr s(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{col.r, col.g, col.b, col.a}));
-    if (!s) return nullptr;
+    if (!s) cannot_make("the text " + in_quotes(line));
     TexturePtr t(SDL_CreateTextureFromSurface(r_, s.get()));
-    if (!t) return nullptr;
+    if (!t) cannot_make("a texture for the text " + in_quotes(line));
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     auto& c = cache_[k];
     c = Cached{std::move(t), s->w, s->h, frame_};

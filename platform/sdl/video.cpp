@@ -14,6 +14,15 @@ SdlSession::SdlSession(Uint32 subsystems) {
     }
 }
 
+std::string window_drivers(const char* display, const char* wayland_display, const char* runtime_dir) {
+    auto set = [](const char* v) { return v && *v; };
+    std::string drivers;
+    if (set(display)) drivers = "x11";
+    if (set(wayland_display) && (wayland_display[0] == '/' || set(runtime_dir)))
+        drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
 std::int64_t display_period_us(SDL_Window* window) {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 
 namespace tapsums::sdl {
 
@@ -17,6 +18,12 @@ public:
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
 };
+
+// The video drivers that show a window on the display the environment names, in SDL's
+// order, for SDL_HINT_VIDEODRIVER: "x11" where DISPLAY is set, "wayland" where
+// WAYLAND_DISPLAY is (and can be reached: a name relative to XDG_RUNTIME_DIR needs it set).
+// Empty where no display is named. SDL's own fallbacks draw into no window at all.
+std::string window_drivers(const char* display, const char* wayland_display, const char* runtime_dir);
 
 // One frame period of the window's display (60 Hz where the display does not say).
 std::int64_t display_period_us(SDL_Window* window);

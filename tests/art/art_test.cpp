@@ -22,10 +22,9 @@ namespace {
 
 // A tiny asset folder: one symbol, one screen, one picture, then the given fault.
 struct Fixture {
-    fs::path dir = fs::temp_directory_path() / ("tapsums-art-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir tmp;
+    const fs::path dir = tmp.path();
     Fixture() {
-        fs::remove_all(dir);
         fs::create_directories(dir / "screens");
         fs::create_directories(dir / "pictures");
         write("symbols.json", R"({"Tile": {"kind": "box", "w": 10, "h": 10,
@@ -34,7 +33,6 @@ struct Fixture {
         write("screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2}]})");
         write("pictures/p.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>");
     }
-    ~Fixture() { fs::remove_all(dir); }
     void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
     std::string error() {
         try {
@@ -344,8 +342,8 @@ struct Removed {
 class ArtBuiltTypes : public ::testing::TestWithParam<Removed> {};
 
 TEST_P(ArtBuiltTypes, AreCheckedAtStart) {
-    const fs::path dir = fs::temp_directory_path() / ("tapsums-built-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const TempDir tmp;
+    const fs::path dir = tmp / "assets";
     fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive);
     const fs::path file = dir / GetParam().file;
     if (!GetParam().type) {
@@ -372,7 +370,6 @@ TEST_P(ArtBuiltTypes, AreCheckedAtStart) {
     } catch (const ArtError& err) {
         e = err.what();
     }
-    fs::remove_all(dir);
     EXPECT_NE(e.find(GetParam().expect), std::string::npos) << e;
 }
 
@@ -393,13 +390,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A copy of the app's own assets, damaged file by file and put back after each check.
 struct AssetCopy {
-    fs::path dir = fs::temp_directory_path() / ("tapsums-reached-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    AssetCopy() {
-        fs::remove_all(dir);
-        fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive);
-    }
-    ~AssetCopy() { fs::remove_all(dir); }
+    TempDir tmp;
+    const fs::path dir = tmp / "assets";
+    AssetCopy() { fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive); }
     nlohmann::json read(const std::string& rel) const { return nlohmann::json::parse(std::ifstream(dir / rel)); }
     // The line load_app_art gives with `rel` replaced by `damaged`; the file is put back.
     std::string error_with(const std::string& rel, const nlohmann::json& damaged) const {
@@ -585,9 +578,8 @@ TEST(ArtPlaced, AButtonOffTheStageInAnIncludedLayoutNamesThatLayout) {
 }
 
 TEST(ArtLoader, AnAssetFolderThatCannotBeReachedIsOneLine) {
-    const fs::path base = fs::temp_directory_path() / ("tapsums-paths-" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    fs::create_directories(base);
+    const TempDir tmp;
+    const fs::path& base = tmp.path();
     fs::create_directory_symlink(base / "b", base / "a");
     fs::create_directory_symlink(base / "a", base / "b");
     for (const fs::path& p : {base / "a", base / std::string(5000, 'x'), base / "missing"}) {
@@ -601,7 +593,6 @@ TEST(ArtLoader, AnAssetFolderThatCannotBeReachedIsOneLine) {
         EXPECT_EQ(e.find('\n'), std::string::npos) << e;
         EXPECT_LT(e.size(), 300u) << e;
     }
-    fs::remove_all(base);
 }
 
 TEST(ArtAssets, EveryScreenOfTheAppHasALayoutWithItsChrome) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Commands and asset sets the driver must refuse: one line on stderr naming the fault, exit
 # code 2, never an abort or a hang (and, under the sanitizers, nothing leaked). Also the
-# app's own start-up faults: 1 for what the machine lacks, 2 for broken art.
+# app's own start-up faults: 1 for what the machine lacks (within a second, where the display
+# named is not there), 2 for broken art, named as it stands on disk.
 set -uo pipefail
 driver=$1
 app=$(dirname "$driver")/tapsums
@@ -45,7 +46,17 @@ expect "tap an element at alpha 0" "line 3: 'correct' is not shown" 'tap hoofvol
 expect "tap behind the network panel" "'keuseToets' is behind 'Networkbutton'" 'tap hoofvolgende\nnet off\ntap keuseToets\n'
 expect_run "a folder as the command file" 2 "cannot read $tmp: it is a folder" "$driver" "$tmp" </dev/null
 expect_run "the app without a display" 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$app"
+# A display that names nothing: SDL's fallbacks would run on with no window.
+began=$(date +%s%N)
+expect_run "the app with a display that is not there" 1 "no display: DISPLAY=:987 names none that answers" \
+  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 "$app"
+took=$((($(date +%s%N) - began) / 1000000))
+# Well within a second on its own; the bound leaves room for the sanitizer build on a busy machine.
+[ "$took" -lt 3000 ] || { echo "FAIL the app took $took ms to find no display"; failed=$((failed + 1)); }
+expect_run "the app with a Wayland display that is not there" 1 "no display: WAYLAND_DISPLAY=tapsums-none names none" \
+  env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=tapsums-none XDG_RUNTIME_DIR="$tmp" "$app"
 expect_run "the app with a bad argument" 2 "usage: tapsums [--seed N]" "$app" --seed x
+expect_run "the app with an unknown option" 2 "usage: tapsums [--seed N]" "$app" --sed 1
 expect "shot to no folder" "cannot write $tmp/none/x.png" "shot $tmp/none/x.png\n"
 expect "shot at no scale" "the scale must be 25 to 400 percent" "shot $tmp/x.png 0\n"
 
@@ -57,17 +68,17 @@ j = json.load(open(p))
 j["elements"][0]["bold"] = 1
 json.dump(j, open(p, "w"))
 PY
-expect "a wrong value type" "assets/screens/hoof.json: element 0 'Main': 'bold' must be true or false" 'dump\n' "$tmp/assets"
+expect "a wrong value type" "$tmp/assets/screens/hoof.json: element 0 'Main': 'bold' must be true or false" 'dump\n' "$tmp/assets"
 ln -s "$tmp/loop2" "$tmp/loop1"
 ln -s "$tmp/loop1" "$tmp/loop2"
 expect "a symlink loop for assets" "asset folder cannot be read" 'dump\n' "$tmp/loop1"
 # Broken art is reported before what the machine lacks.
-expect_run "the app with broken art and no display" 2 "assets/screens/hoof.json" \
+expect_run "the app with broken art and no display" 2 "tapsums: $tmp/assets/screens/hoof.json" \
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TAPSUMS_ASSETS="$tmp/assets" "$app"
 
 cp -r "$here/../../assets" "$tmp/renamed"
 sed -i 's/"tnumber1"/"tnumber9"/' "$tmp/renamed/screens/place_value.json"
-expect "a placed element renamed" "assets/screens/place_value.json: screen Vraag1 has no element 'tnumber1'" \
+expect "a placed element renamed" "line 2: $tmp/renamed/screens/place_value.json: screen Vraag1 has no element 'tnumber1'" \
   'tap hoofvolgende\ntap keuseToets\n' "$tmp/renamed"
 
 # A time just inside the clock's range still works and the driver goes on.

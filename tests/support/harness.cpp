@@ -1,10 +1,27 @@
 #include "support/harness.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
+
+#include <system_error>
+
 namespace tapsums::test {
 
 const Art& art() {
     static const Art a = Art::load(TAPSUMS_TEST_ASSETS);
     return a;
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tapsums-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+    dir_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
 }
 
 double draw_for(long long v, long long a, long long n) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "exercises/families.h"
@@ -53,6 +54,21 @@ struct Harness {
     }
 
     VirtualApp app;
+};
+
+// A folder of its own under the system's temporary folder, made fresh and removed with all
+// it holds when the object goes (a failed assertion included).
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return dir_; }
+    std::filesystem::path operator/(const std::filesystem::path& rel) const { return dir_ / rel; }
+
+private:
+    std::filesystem::path dir_;
 };
 
 // The draw r that makes `a + round_half_up(r * n)` give `v` (the middle of its interval).

@@ -178,6 +178,9 @@ void Driver::shot(const Args& a) {
     save_stage_png(app_.stage, art_, a[0], float(percent) / 100.0f);
 }
 
+// Where a fault came from: the command line being run, if any.
+std::string at_line(int number) { return number ? "line " + std::to_string(number) + ": " : ""; }
+
 // The commands' source: the file named, or stdin.
 std::istream& open_commands(int argc, char** argv, std::ifstream& file) {
     if (argc > 2) refuse("usage: tapsums-script [COMMANDS-FILE]");
@@ -195,20 +198,23 @@ int main(int argc, char** argv) {
     const int code = run_reporting("tapsums-script", [&] {
         std::ifstream file;
         std::istream& in = open_commands(argc, argv, file);
-        const Art art = load_app_art(sdl::asset_dir());
-        sdl::check_pictures_draw(art);
-        Driver driver(art);
+        const std::filesystem::path art_dir = sdl::art_place(sdl::Installed::Driver).dir;
         int number = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++number;
-            try {
+        try {
+            const Art art = load_app_art(art_dir);
+            sdl::check_pictures_draw(art);
+            Driver driver(art);
+            for (std::string line; std::getline(in, line);) {
+                ++number;
                 driver.run(line);
-            } catch (...) {
-                // A screen that lacks an element its code reaches is a broken asset: one
-                // line, like a bad command.
-                const Fatal f = current_fault();
-                throw Fatal(f.code(), "line " + std::to_string(number) + ": " + f.what());
             }
+        } catch (const ArtError& e) {
+            // A screen that lacks an element its code reaches is a broken asset: one line,
+            // like a bad command, naming the art's file as it stands on disk.
+            throw ArtError(at_line(number) + named_in(e.what(), art_dir));
+        } catch (...) {
+            const Fatal f = current_fault();
+            throw Fatal(f.code(), at_line(number) + f.what());
         }
         return ExitCode::Ok;
     });

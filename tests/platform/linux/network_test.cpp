@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/linux/linux_network.h"
+#include "support/harness.h"
 
 namespace tapsums::linux_net {
 namespace {
@@ -16,8 +17,7 @@ namespace fs = std::filesystem;
 class FakeSysfs : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tapsums-sysfs-" + std::to_string(::getpid()));
-        fs::remove_all(root);
+        root = tmp.path();
         link("lo", 772, false);
         link("eth0", 1, true);
         link("enp3s0", 1, true);
@@ -30,7 +30,6 @@ protected:
         link("veth1a2b", 1, false);
         link("tun0", 65534, false);
     }
-    void TearDown() override { fs::remove_all(root); }
 
     void link(const std::string& name, int type, bool hardware, const std::string& extra = "",
               const std::string& uevent = "") {
@@ -42,6 +41,7 @@ protected:
         if (!extra.empty()) fs::create_directories(d / extra);
     }
 
+    test::TempDir tmp;
     fs::path root;
 };
 

@@ -37,8 +37,8 @@ TEST(Pictures, EveryPictureOfTheAppDrawsAtItsNaturalSize) {
 class PictureDrawsNothing : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PictureDrawsNothing, IsABrokenAssetNamingTheFile) {
-    const fs::path dir = fs::temp_directory_path() / ("tapsums-pictures-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const test::TempDir tmp;
+    const fs::path dir = tmp / "assets";
     fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive);
     std::ofstream(dir / "pictures/next.svg") << GetParam();
     std::string e;
@@ -47,7 +47,6 @@ TEST_P(PictureDrawsNothing, IsABrokenAssetNamingTheFile) {
     } catch (const ArtError& err) {
         e = err.what();
     }
-    fs::remove_all(dir);
     EXPECT_EQ(e.rfind("assets/pictures/next.svg: draws nothing", 0), 0u) << e;
 }
 

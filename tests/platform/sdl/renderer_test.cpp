@@ -801,8 +801,8 @@ TEST(Renderer, AMissingFontNamesItsPackage) {
 
 // A font file that is there but does not open: what the machine lacks, one line, exit 1.
 TEST(Renderer, AFontThatCannotBeOpenedEndsWithOneLineAndExitOne) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tapsums-font-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::TempDir tmp;
+    const std::filesystem::path& dir = tmp.path();
     for (const char* face : {"Andika-Regular.ttf", "Andika-Bold.ttf"}) std::ofstream(dir / face) << "not a font";
     sdl::TtfSession ttf;
     testing::internal::CaptureStderr();
@@ -811,7 +811,6 @@ TEST(Renderer, AFontThatCannotBeOpenedEndsWithOneLineAndExitOne) {
         return ExitCode::Ok;
     });
     const std::string err = testing::internal::GetCapturedStderr();
-    std::filesystem::remove_all(dir);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(err.rfind("tapsums: font " + (dir / "Andika-Regular.ttf").string() + " cannot be opened", 0), 0u) << err;
@@ -821,7 +820,8 @@ TEST(Renderer, AFontThatCannotBeOpenedEndsWithOneLineAndExitOne) {
 TEST(Snapshot, WritesAPngOfTheStage) {
     Scene s;
     s.add(box(0, 0, 480, 800, {10, 20, 30, 255}));
-    const auto path = std::filesystem::temp_directory_path() / ("tapsums-shot-" + std::to_string(::getpid()) + ".png");
+    const test::TempDir tmp;
+    const auto path = tmp / "shot.png";
     save_stage_png(s.stage, test::art(), path.string(), 0.5f);
     SurfacePtr back(IMG_Load(path.c_str()));
     ASSERT_TRUE(back) << SDL_GetError();
@@ -829,8 +829,7 @@ TEST(Snapshot, WritesAPngOfTheStage) {
     EXPECT_EQ(back->h, 400);
     SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     EXPECT_EQ(pixel(argb.get(), 120, 200), (Rgb{10, 20, 30}));
-    std::filesystem::remove(path);
-    EXPECT_THROW(save_stage_png(s.stage, test::art(), "/nonexistent-dir/x.png"), std::runtime_error);
+    EXPECT_THROW(save_stage_png(s.stage, test::art(), "/nonexistent-dir/x.png"), Fatal);
 }
 
 }  // namespace
