@@ -1,6 +1,6 @@
 #include "exercises/families.h"
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/feedback.h"
 
 namespace tapsums {
 

@@ -1,7 +1,6 @@
 #include "shell/app_root.h"
 
-#include <charconv>
-#include <cmath>
+#include <cctype>
 #include <stdexcept>
 
 #include "shell/ad_placeholders.h"
@@ -59,45 +58,11 @@ const MenuEntry kMenu[] = {
     {Section::WordSums, "woordsomme", "woordsomboodskap", "WoordSomme", "WordSums", "fl_MouseClickHandler_10"},
 };
 
-// A decimal number as a child writes it: optional sign, digits, optional fraction.
-std::optional<double> read_decimal(const std::string& s) {
-    std::size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return std::nullopt;
-    std::size_t e = s.find_last_not_of(" \t\r\n") + 1;
-    std::string t = s.substr(b, e - b);
-    std::size_t k = 0;
-    if (t[k] == '-' || t[k] == '+') ++k;
-    std::size_t digits = 0;
-    while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) ++k, ++digits;
-    if (k < t.size() && t[k] == '.') {
-        ++k;
-        while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) ++k, ++digits;
-    }
-    if (k != t.size() || digits == 0) return std::nullopt;
-    return std::strtod(t.c_str(), nullptr);
-}
-
 }  // namespace
 
 void ColourTransform::apply(Element& e) const {
     if (!e.picture) return;
     e.picture->tint = colour;
-}
-
-bool answer_equals(const Answer& a, const std::string& tile_text) {
-    if (auto* s = std::get_if<std::string>(&a)) return *s == tile_text;
-    if (auto* d = std::get_if<double>(&a)) {
-        auto v = read_decimal(tile_text);
-        return v && *v == *d;
-    }
-    return false;
-}
-
-std::string shortest_decimal(double v) {
-    if (v == 0) return "0";
-    char buf[512];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    return std::string(buf, r.ptr);
 }
 
 AppRoot::AppRoot(const Art& art, Stage& stage, Services services, AdSettings ads, ExerciseFactory factory)

@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "art/art.h"
@@ -25,6 +24,7 @@
 #include "platform/app_control.h"
 #include "platform/network_info.h"
 #include "platform/trace.h"
+#include "shell/answer.h"
 #include "shell/exercise.h"
 #include "shell/sections.h"
 #include "stage/random.h"
@@ -32,9 +32,6 @@
 #include "stage/stage.h"
 
 namespace tapsums {
-
-// `santwoord`: unset, a text, or a number compared by value with a tile's text.
-using Answer = std::variant<std::monostate, std::string, double>;
 
 struct ColourTransform {
     std::optional<Colour> colour;  // neutral while unset
@@ -172,11 +169,5 @@ private:
 
 // The text of the language `taal` selects: 0 Afrikaans, 1 English.
 inline const char* pick(int taal, const char* af, const char* en) { return taal == 0 ? af : en; }
-
-// `santwoord` against a tile's text: a text must be identical; a number equals a text
-// that reads as the same decimal number, blanks around it ignored.
-bool answer_equals(const Answer& a, const std::string& tile_text);
-// The shortest decimal form of a number ("2010", "0.5", "10.001").
-std::string shortest_decimal(double v);
 
 }  // namespace tapsums

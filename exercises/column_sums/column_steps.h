@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/common/cell_states.h"
 #include "exercises/common/step_tiles.h"
 #include "shell/app_root.h"
 
@@ -43,7 +44,7 @@ public:
     void generate() override { step(0); }
 
     const std::string& step_name(int s) const { return names_[std::size_t(s)]; }
-    std::string handler_name(int s) const { return step_name(s) + "numberclick"; }
+    const std::string& handler_name(int s) const { return handlers_[std::size_t(s)]; }
     const std::string& restart_name() const { return restart_name_; }
 
     // The layout of a step: non-Carry steps Near, the first Carry step Zero, the others Rising.
@@ -65,10 +66,10 @@ protected:
     void show(std::vector<Handle>& list, int index, const std::string& text);
     void show(std::vector<Handle>& list, int index, int v) { show(list, index, std::to_string(v)); }
     void set_alpha(std::vector<Handle>& list, int index, float alpha);
-    // Active and asked: alpha 1 and "?".
+    // Active and asked: "?".
     void ask(std::vector<Handle>& list, int index);
-    // Done: alpha 0.5.
-    void done(std::vector<Handle>& list, int index) { set_alpha(list, index, 0.5f); }
+    // Done: its column is finished.
+    void done(std::vector<Handle>& list, int index) { set_alpha(list, index, kDone); }
 
     void set_answer(int r) { root_.santwoord = std::to_string(r); }
     // The answer of the step before, as a whole number.
@@ -79,14 +80,13 @@ protected:
 private:
     void step(int s);
     void reset_board();
-    void detach();
     void attach(int s);
     void on_tap(int s, Element& tapped);
     void feedback_ended(int s);
     void reveal();
     void restart();
 
-    std::array<std::string, kSteps> names_;
+    std::array<std::string, kSteps> names_, handlers_;
     std::string restart_name_;
     std::int64_t feedback_ms_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exercises/common/answer_cycle.h"
+#include "exercises/common/answers.h"
 #include "shell/app_root.h"
 
 namespace tapsums {

@@ -1,6 +1,7 @@
 #include "exercises/common/step_tiles.h"
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/answers.h"
+#include "exercises/common/feedback.h"
 
 namespace tapsums {
 

@@ -11,7 +11,8 @@
 // L61..L63.
 #include <array>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/answers.h"
+#include "exercises/common/feedback.h"
 #include "exercises/families.h"
 #include "exercises/long_sums/step_protocol.h"
 #include "stage/tween.h"
@@ -56,7 +57,7 @@ private:
     }
     Element& res() { return cell(r_.langl2, 3); }
     std::string t(int row, int column) { return text_of(L(row, column)); }
-    void dividend_dim() { L(1, 1).alpha = L(1, 2).alpha = L(1, 3).alpha = kDim; }
+    void dividend_dim() { L(1, 1).alpha = L(1, 2).alpha = L(1, 3).alpha = kDimmed; }
 
     static constexpr const char* kAskAf = "Wat is die anwoord vir die vraagteken (?)";
     static constexpr const char* kAskEn = "What is the answer for the question mark (?)";
@@ -66,7 +67,7 @@ private:
     void ask(int step, const std::string& hint_af, const std::string& hint_en, long long right, Handler h) {
         hint(r_, hint_af, hint_en);
         r_.tempnommer5 = deal_tiles(r_, right, TileLayout::Near);
-        attach(r_, handler_[std::size_t(step)], [this, h](Element& tile) { (this->*h)(tile); });
+        attach(r_.numbers1, handler_[std::size_t(step)], [this, h](Element& tile) { (this->*h)(tile); });
     }
     void on_right(Element& tile, int step, std::function<void()> then) {
         judge(r_, tile, handler_[std::size_t(step)], step == 6, {}, std::move(then));
@@ -87,7 +88,7 @@ private:
         Tween::start(r_.sched(), digit, TweenProperty::Y, r_.tweeny1, r_.tweeny2, kDropMs, ease_out_quint,
                      [this, digit, from, to] {
                          if (Element* d = digit.get()) {
-                             d->alpha = 0;
+                             d->alpha = kHidden;
                              d->parent()->remove_child(d);
                          }
                          if (Element* s = from.get())
@@ -115,8 +116,8 @@ private:
         r_.tempnommer3 = double(r_.rnd().draw(1, 8));  // units digit
         r_.tempnommer4 = double(r_.rnd().draw(1, 8));  // divisor
         write(L(1, 1), static_cast<long long>(r_.tempnommer1), kActive);
-        write(L(1, 2), static_cast<long long>(r_.tempnommer2), kDim);
-        write(L(1, 3), static_cast<long long>(r_.tempnommer3), kDim);
+        write(L(1, 2), static_cast<long long>(r_.tempnommer2), kDimmed);
+        write(L(1, 3), static_cast<long long>(r_.tempnommer3), kDimmed);
         write(L(1, 4), static_cast<long long>(r_.tempnommer4), kActive);
         write(L(2, 1), "?", kActive);
         say(r_, kAskAf, kAskEn);
@@ -145,8 +146,8 @@ private:
     // D2: the first remainder.
     void LangDeel2() {
         L(1, 1).alpha = kActive;
-        L(1, 2).alpha = L(1, 3).alpha = L(1, 4).alpha = kDim;
-        L(2, 1).alpha = kDim;
+        L(1, 2).alpha = L(1, 3).alpha = L(1, 4).alpha = kDimmed;
+        L(2, 1).alpha = kDimmed;
         write(L(3, 1), previous_answer(r_), kActive);
         write(L(4, 1), "?", kActive);
         say(r_, kAskAf, kAskEn);
@@ -161,7 +162,7 @@ private:
     void LangDeel3() {
         dividend_dim();
         L(1, 4).alpha = kActive;
-        L(2, 1).alpha = kDim;
+        L(2, 1).alpha = kDimmed;
         write(L(4, 1), previous_answer(r_), kActive);
         bring_down(L(1, 2), L(4, 2));
         write(L(2, 2), "?", kActive);
@@ -180,7 +181,7 @@ private:
         dividend_dim();
         L(1, 4).alpha = kActive;
         write(L(2, 2), previous_answer(r_), kActive);
-        L(4, 1).alpha = L(4, 2).alpha = kDim;
+        L(4, 1).alpha = L(4, 2).alpha = kDimmed;
         write(L(5, 1), "?", kActive);
         write(L(5, 2), "?", kActive);
         say(r_, kAskAf, kAskEn);
@@ -195,9 +196,9 @@ private:
     void LangDeel5() {
         scroll_to(r_, 100);
         dividend_dim();
-        L(1, 4).alpha = kDim;
-        L(2, 2).alpha = kDim;
-        L(3, 1).alpha = kDim;
+        L(1, 4).alpha = kDimmed;
+        L(2, 2).alpha = kDimmed;
+        L(3, 1).alpha = kDimmed;
         L(4, 1).alpha = L(4, 2).alpha = kActive;
         const long long p2 = previous_answer(r_);
         write(L(5, 1), p2 / 10, kActive);
@@ -217,7 +218,7 @@ private:
     void LangDeel6() {
         dividend_dim();
         L(1, 4).alpha = kActive;
-        L(4, 1).alpha = L(4, 2).alpha = L(5, 1).alpha = L(5, 2).alpha = kDim;
+        L(4, 1).alpha = L(4, 2).alpha = L(5, 1).alpha = L(5, 2).alpha = kDimmed;
         write(L(2, 3), "?", kActive);
         const long long r2 = previous_answer(r_);
         bring_down(L(1, 3), L(6, 3));
@@ -239,7 +240,7 @@ private:
         dividend_dim();
         L(1, 4).alpha = kActive;
         L(2, 1).alpha = L(2, 2).alpha = L(2, 3).alpha = res().alpha = kActive;
-        L(6, 1).alpha = L(6, 2).alpha = L(6, 3).alpha = kDim;
+        L(6, 1).alpha = L(6, 2).alpha = L(6, 3).alpha = kDimmed;
         write(L(2, 3), previous_answer(r_));
         const std::string remainder = dec(joined(L(6, 2), L(6, 3)) % value(L(1, 4)));
         write(res(), (r_.taal == 0 ? " Res " : " Remainder ") + remainder);

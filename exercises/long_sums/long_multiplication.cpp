@@ -10,7 +10,8 @@
 // above digit rows 1 to 4 in `langs1`..`langs4`.
 #include <array>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/answers.h"
+#include "exercises/common/feedback.h"
 #include "exercises/families.h"
 #include "exercises/long_sums/step_protocol.h"
 
@@ -63,7 +64,7 @@ private:
     // Dims every cell of digit rows 1 to 4 and of the carry rows; the result row stays.
     void dim_all() {
         for (int row = 1; row <= 4; ++row)
-            for (int c = 1; c <= 4; ++c) l(row, c).alpha = s(row, c).alpha = kDim;
+            for (int c = 1; c <= 4; ++c) l(row, c).alpha = s(row, c).alpha = kDimmed;
     }
 
     // Message, hint, right answer and tiles, then this step's handler alone on the tiles.
@@ -74,7 +75,7 @@ private:
         hint(r_, hint_af, hint_en);
         deal_tiles(r_, right, set);
         MaalRemoveEvents();
-        attach(r_, handler_[std::size_t(step - 1)], [this, h](Element& tile) { (this->*h)(tile); });
+        attach(r_.numbers1, handler_[std::size_t(step - 1)], [this, h](Element& tile) { (this->*h)(tile); });
     }
     void on_right(Element& tile, int step, const std::function<void()>& at_once, std::function<void()> then) {
         judge(r_, tile, handler_[std::size_t(step - 1)], step == 13, at_once, std::move(then));
@@ -113,9 +114,9 @@ private:
         write(l(2, 2), static_cast<long long>(r_.tempnommer4));
 
         l(1, 1).alpha = kActive;
-        l(1, 2).alpha = kDim;
+        l(1, 2).alpha = kDimmed;
         l(2, 1).alpha = kActive;
-        l(2, 2).alpha = kDim;
+        l(2, 2).alpha = kDimmed;
         write(l(3, 1), "?", kActive);
         ask(1, kAskAf, kAskEn, "Wat is " + t(1, 1) + " X " + t(2, 1) + " =??",
             "What is " + t(1, 1) + " X " + t(2, 1) + " =??", value(l(1, 1)) * value(l(2, 1)),
@@ -141,9 +142,9 @@ private:
 
     // The carry plus tens times units.
     void MaalSom1() {
-        l(1, 1).alpha = kDim;
+        l(1, 1).alpha = kDimmed;
         l(2, 1).alpha = kActive;
-        l(3, 1).alpha = kDim;
+        l(3, 1).alpha = kDimmed;
         l(1, 2).alpha = kActive;
         write(l(3, 2), "?", kActive);
         l(2, 2).alpha = kHidden;
@@ -165,11 +166,11 @@ private:
     // Units times tens: the second partial product begins with its placeholder 0.
     void MaalSom2() {
         l(1, 1).alpha = kActive;
-        l(2, 1).alpha = kDim;
+        l(2, 1).alpha = kDimmed;
         l(2, 2).alpha = kActive;
-        l(1, 2).alpha = kDim;
-        for (int c = 1; c <= 3; ++c) l(3, c).alpha = kDim;
-        write(s(1, 2), "", kDim);
+        l(1, 2).alpha = kDimmed;
+        for (int c = 1; c <= 3; ++c) l(3, c).alpha = kDimmed;
+        write(s(1, 2), "", kDimmed);
         write(l(4, 1), "0", kActive);
         write(l(4, 2), "?", kActive);
         ask(4, kAskAf, kAskEn, "Wat is " + t(1, 1) + " X " + t(2, 2) + " =??",
@@ -196,10 +197,10 @@ private:
 
     // The carry plus tens times tens.
     void MaalSom3() {
-        l(1, 1).alpha = kDim;
-        l(2, 1).alpha = kDim;
+        l(1, 1).alpha = kDimmed;
+        l(2, 1).alpha = kDimmed;
         l(2, 2).alpha = kActive;
-        l(3, 1).alpha = kDim;
+        l(3, 1).alpha = kDimmed;
         l(1, 2).alpha = kActive;
         write(l(4, 3), "?", kActive);
         s(1, 2).alpha = kActive;
@@ -308,7 +309,7 @@ private:
 
     // Takes every handler of the chain off the tiles.
     void MaalRemoveEvents() {
-        for (auto& name : handler_) detach(r_, name);
+        detach(r_.numbers1, handler_);
     }
 
     void LangmaalBegin() {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/feedback.h"
 #include "exercises/common/step_tiles.h"
 
 namespace tapsums::long_sums {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/common/cell_states.h"
 #include "exercises/common/step_tiles.h"
 #include "shell/app_root.h"
 
@@ -19,9 +20,6 @@ namespace tapsums::long_sums {
 
 constexpr std::int64_t kRightMs = 2000;
 constexpr std::int64_t kPauseMs = 10000;
-
-// A cell's alpha says its state.
-constexpr float kHidden = 0, kDim = 0.25f, kActive = 1;
 
 // A tap on one of the step's tiles, judged as the guided steps judge it; the correct
 // overlay shows for 2000 ms. Once it is hidden, `number` grows by 1 if `counts` (`answered`

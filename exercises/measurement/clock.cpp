@@ -1,6 +1,7 @@
 // Reading the clock: the face shows a time on the quarter hour (one minute hand and one
 // hour hand shown), and three tiles offer it in words with the time a quarter hour later
 // and the time an hour later.
+#include "exercises/common/cell_states.h"
 #include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "exercises/measurement/words.h"
@@ -18,12 +19,12 @@ public:
         // Every hand hidden and back at the rotation it had when the screen was entered.
         for (std::size_t k = 0; k < r.klokLangHand.size(); ++k)
             if (Element* hand = r.klokLangHand[k].get()) {
-                hand->alpha = 0;
+                hand->alpha = kHidden;
                 hand->rotation = float(r.klokLangHandRot[k]);
             }
         for (std::size_t k = 0; k < r.klokKortHand.size(); ++k)
             if (Element* hand = r.klokKortHand[k].get()) {
-                hand->alpha = 0;
+                hand->alpha = kHidden;
                 hand->rotation = float(r.klokKortHandRot[k]);
             }
         r.vraagsin = r.taal == 0 ? "Wat is die tyd op die horlosie?" : "What is the Time on the watch?";
@@ -34,8 +35,8 @@ public:
         r.tempnommer2 = h;
         Element* minute = r.klokLangHand[std::size_t(q)].get();
         Element* hour = r.klokKortHand[std::size_t(h)].get();
-        minute->alpha = 1;
-        hour->alpha = 1;
+        minute->alpha = kActive;
+        hour->alpha = kActive;
         // Past the half hour the hour hand stands on its way to the next hour.
         if (q >= 2) hour->rotation = float(r.klokKortHandRot[std::size_t(h)] + 15);
         r.placed("boodskap").set_label_text(r.vraagsin);

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 
 #include "art/art.h"
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/feedback.h"
 #include "shell/ad_placeholders.h"
 #include "shell/sections.h"
 #include "support/harness.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "exercises/common/answers.h"
 #include "exercises/families.h"
 #include "shell/virtual_app.h"
 
