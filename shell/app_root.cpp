@@ -42,20 +42,19 @@ struct MenuEntry {
     Section section;
     const char* button;
     const char* label;
-    const char* af;
-    const char* en;
+    Bilingual text;
     const char* handler;
 };
 
 const MenuEntry kMenu[] = {
-    {Section::Test, "keuseToets", "toetsboodskap", "Toets", "Test", "keuseToets_MouseClickHandler_3"},
-    {Section::Relations, "verhoudinge", "verhoudingboodskap", "Verhoudings :\nGroter en Kleiner",
-     "Relations :\nGreater and Smaller", "fl_MouseClickHandler_7"},
-    {Section::AddSubtract, "optel", "optelboodskap", "Optel en Aftrek", "Add and Subtract",
+    {Section::Test, "keuseToets", "toetsboodskap", {"Toets", "Test"}, "keuseToets_MouseClickHandler_3"},
+    {Section::Relations, "verhoudinge", "verhoudingboodskap",
+     {"Verhoudings :\nGroter en Kleiner", "Relations :\nGreater and Smaller"}, "fl_MouseClickHandler_7"},
+    {Section::AddSubtract, "optel", "optelboodskap", {"Optel en Aftrek", "Add and Subtract"},
      "optel_MouseClickHandler_8"},
-    {Section::MultiplyDivide, "maal", "maalboodskap", "Maal en Deel", "Multiply and Divide",
+    {Section::MultiplyDivide, "maal", "maalboodskap", {"Maal en Deel", "Multiply and Divide"},
      "fl_MouseClickHandler_9"},
-    {Section::WordSums, "woordsomme", "woordsomboodskap", "WoordSomme", "WordSums", "fl_MouseClickHandler_10"},
+    {Section::WordSums, "woordsomme", "woordsomboodskap", {"WoordSomme", "WordSums"}, "fl_MouseClickHandler_10"},
 };
 
 }  // namespace
@@ -134,9 +133,9 @@ void AppRoot::startup() {
     }
     networkbutton = Handle();
     taal = 1;
-    placed("Main").set_label_text(pick(taal, "Graad 4", "Grade 4"));
-    placed("Main2").set_label_text(pick(taal, "Wiskunde", "Mathematics"));
-    placed("totsiens").set_label_text(pick(taal, "Totsiens", "Goodbye"));
+    placed("Main").set_label_text(Bilingual{"Graad 4", "Grade 4"}.in(taal));
+    placed("Main2").set_label_text(Bilingual{"Wiskunde", "Mathematics"}.in(taal));
+    placed("totsiens").set_label_text(Bilingual{"Totsiens", "Goodbye"}.in(taal));
 
     unshown_.push_back(std::make_unique<Element>("holder", "holder"));
     holder = unshown_.back()->handle();
@@ -179,16 +178,14 @@ void AppRoot::section_handler(Section s) {
 
 void AppRoot::menu_setup() {
     sv_.ads.remove_banner();
-    placed("boodskap").set_label_text(std::string(pick(taal, "Maak asseblief U keuse van onderafdelings? ",
-                                                       "Please choose a Subdivision ")) +
-                                      "\n" +
-                                      pick(taal, "Kies Toets as U alles in een wil oefen.",
-                                           "Choose Test if you want to practice all in one.") +
-                                      "\n" + pick(taal, "Totsiens om te eindig", "Goodbye to Exit"));
-    placed(kMenu[0].label).set_label_text(pick(taal, kMenu[0].af, kMenu[0].en));
-    placed("totsiens").set_label_text(pick(taal, "Totsiens", "Goodbye"));
-    for (std::size_t k = 1; k < std::size(kMenu); ++k)
-        placed(kMenu[k].label).set_label_text(pick(taal, kMenu[k].af, kMenu[k].en));
+    placed("boodskap").set_label_text(
+        (Bilingual{"Maak asseblief U keuse van onderafdelings? ", "Please choose a Subdivision "} + "\n" +
+         Bilingual{"Kies Toets as U alles in een wil oefen.", "Choose Test if you want to practice all in one."} +
+         "\n" + Bilingual{"Totsiens om te eindig", "Goodbye to Exit"})
+            .in(taal));
+    placed(kMenu[0].label).set_label_text(kMenu[0].text.in(taal));
+    placed("totsiens").set_label_text(Bilingual{"Totsiens", "Goodbye"}.in(taal));
+    for (std::size_t k = 1; k < std::size(kMenu); ++k) placed(kMenu[k].label).set_label_text(kMenu[k].text.in(taal));
 
     auto goodbye = [this](Element&) {
         stop_all_sounds();

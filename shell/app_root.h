@@ -25,6 +25,7 @@
 #include "platform/network_info.h"
 #include "platform/trace.h"
 #include "shell/answer.h"
+#include "shell/bilingual.h"
 #include "shell/exercise.h"
 #include "shell/sections.h"
 #include "stage/random.h"
@@ -166,8 +167,5 @@ private:
     // What the start-up makes before any generator replaces it; never shown.
     std::vector<std::unique_ptr<Element>> unshown_;
 };
-
-// The text of the language `taal` selects: 0 Afrikaans, 1 English.
-inline const char* pick(int taal, const char* af, const char* en) { return taal == 0 ? af : en; }
 
 }  // namespace tapsums

@@ -30,12 +30,6 @@ public:
     static constexpr int kSteps = 7;
     static constexpr std::int64_t kPauseMs = 4000;
 
-    // A text in both languages.
-    struct Text {
-        const char* af;
-        const char* en;
-    };
-
     // `instance` is the first step's name (e.g. "OptelSomOptel"); the other steps add
     // "Carry", "1", "1Carry", "2", "2Carry", "3", their handlers "numberclick".
     ColumnSteps(AppRoot& root, const std::string& instance, std::int64_t feedback_ms);

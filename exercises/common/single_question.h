@@ -21,10 +21,10 @@ protected:
     SingleQuestion(AppRoot& root, CycleVariant v, std::string handler_name)
         : root_(root), cycle_(root, v, std::move(handler_name), [this] { generate(); }) {}
 
-    const char* pick(const char* af, const char* en) const { return tapsums::pick(root_.taal, af, en); }
     // A whole number as its plain decimal digits (a minus sign where negative).
     static std::string digits(double v) { return shortest_decimal(v); }
     void write(const std::string& element, const std::string& text) { root_.placed(element).set_label_text(text); }
+    void write(const std::string& element, const Bilingual& text) { write(element, text.in(root_.taal)); }
     // Sets numbers1 to these placed tiles, in this order.
     void list_tiles(std::initializer_list<const char*> names) {
         root_.numbers1.clear();

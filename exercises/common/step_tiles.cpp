@@ -28,11 +28,9 @@ int deal_tiles(AppRoot& r, long long right, TileLayout layout) {
     return k;
 }
 
-void say(AppRoot& r, const std::string& af, const std::string& en) {
-    r.placed("langboodskap").set_label_text(r.taal == 0 ? af : en);
-}
+void say(AppRoot& r, const Bilingual& text) { r.placed("langboodskap").set_label_text(text.in(r.taal)); }
 
-void hint(AppRoot& r, const std::string& af, const std::string& en) { r.leidraadstring = r.taal == 0 ? af : en; }
+void hint(AppRoot& r, const Bilingual& text) { r.leidraadstring = text.in(r.taal); }
 
 void judge_step(AppRoot& r, Element& tapped, const std::string& handler, std::int64_t ms,
                 const std::function<void()>& at_once, std::function<void()> then) {

@@ -27,8 +27,8 @@ std::array<long long, 3> tile_values(TileLayout layout, long long right, int k);
 int deal_tiles(AppRoot& r, long long right, TileLayout layout);
 
 // The message line `langboodskap` and the hint, in the language `taal` picks.
-void say(AppRoot& r, const std::string& af, const std::string& en);
-void hint(AppRoot& r, const std::string& af, const std::string& en);
+void say(AppRoot& r, const Bilingual& text);
+void hint(AppRoot& r, const Bilingual& text);
 
 // A tap on one of the step's tiles. The tile of `numbers1` that shows the tapped text is
 // right when that text is `santwoord`: then `handler` comes off the tiles, `at_once` runs,

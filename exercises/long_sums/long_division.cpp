@@ -59,13 +59,14 @@ private:
     std::string t(int row, int column) { return text_of(L(row, column)); }
     void dividend_dim() { L(1, 1).alpha = L(1, 2).alpha = L(1, 3).alpha = kDimmed; }
 
-    static constexpr const char* kAskAf = "Wat is die anwoord vir die vraagteken (?)";
-    static constexpr const char* kAskEn = "What is the answer for the question mark (?)";
+    inline static const Bilingual kAsk{"Wat is die anwoord vir die vraagteken (?)",
+                                       "What is the answer for the question mark (?)"};
+    inline static const Bilingual kWhatIs{"Wat is ", "What is "};
 
     using Handler = void (LongDivision::*)(Element&);
     // Hint, right answer and tiles, then the step's own handler on the tiles.
-    void ask(int step, const std::string& hint_af, const std::string& hint_en, long long right, Handler h) {
-        hint(r_, hint_af, hint_en);
+    void ask(int step, const Bilingual& hint_text, long long right, Handler h) {
+        hint(r_, hint_text);
         r_.tempnommer5 = deal_tiles(r_, right, TileLayout::Near);
         attach(r_.numbers1, handler_[std::size_t(step)], [this, h](Element& tile) { (this->*h)(tile); });
     }
@@ -120,9 +121,9 @@ private:
         write(L(1, 3), static_cast<long long>(r_.tempnommer3), kDimmed);
         write(L(1, 4), static_cast<long long>(r_.tempnommer4), kActive);
         write(L(2, 1), "?", kActive);
-        say(r_, kAskAf, kAskEn);
-        ask(0, "Hoeveel keer is " + t(1, 1) + " groter as " + t(1, 4) + " =??",
-            "How many times is " + t(1, 1) + " greater than " + t(1, 4) + " =??",
+        say(r_, kAsk);
+        ask(0, Bilingual{"Hoeveel keer is ", "How many times is "} + t(1, 1) + Bilingual{" groter as ", " greater than "} +
+                   t(1, 4) + " =??",
             times_in(value(L(1, 1)), value(L(1, 4))), &LongDivision::LangDeelnumberclick);
     }
     void LangDeelnumberclick(Element& tile) {
@@ -135,9 +136,9 @@ private:
         L(1, 4).alpha = kActive;
         write(L(2, 1), previous_answer(r_), kActive);
         write(L(3, 1), "?", kActive);
-        say(r_, kAskAf, kAskEn);
-        const std::string terms = t(2, 1) + " X " + t(1, 4) + " =??";
-        ask(1, "Wat is " + terms, "What is " + terms, value(L(2, 1)) * value(L(1, 4)), &LongDivision::LangDeel1numberclick);
+        say(r_, kAsk);
+        ask(1, kWhatIs + t(2, 1) + " X " + t(1, 4) + " =??", value(L(2, 1)) * value(L(1, 4)),
+            &LongDivision::LangDeel1numberclick);
     }
     void LangDeel1numberclick(Element& tile) {
         on_right(tile, 1, [this] { LangDeel2(); });
@@ -150,9 +151,9 @@ private:
         L(2, 1).alpha = kDimmed;
         write(L(3, 1), previous_answer(r_), kActive);
         write(L(4, 1), "?", kActive);
-        say(r_, kAskAf, kAskEn);
-        const std::string terms = t(1, 1) + " - " + t(3, 1) + " =??";
-        ask(2, "Wat is " + terms, "What is " + terms, value(L(1, 1)) - value(L(3, 1)), &LongDivision::LangDeel2numberclick);
+        say(r_, kAsk);
+        ask(2, kWhatIs + t(1, 1) + " - " + t(3, 1) + " =??", value(L(1, 1)) - value(L(3, 1)),
+            &LongDivision::LangDeel2numberclick);
     }
     void LangDeel2numberclick(Element& tile) {
         on_right(tile, 2, [this] { LangDeel3(); });
@@ -166,11 +167,11 @@ private:
         write(L(4, 1), previous_answer(r_), kActive);
         bring_down(L(1, 2), L(4, 2));
         write(L(2, 2), "?", kActive);
-        say(r_, kAskAf, kAskEn);
+        say(r_, kAsk);
         const long long x = joined(L(4, 1), L(4, 2));
-        ask(3, "Hoeveel keer is " + dec(x) + " groter as " + t(1, 4) + " =??",
-            "How many times is " + dec(x) + " greater than " + t(1, 4) + " =??", times_in(x, value(L(1, 4))),
-            &LongDivision::LangDeel3numberclick);
+        ask(3, Bilingual{"Hoeveel keer is ", "How many times is "} + dec(x) + Bilingual{" groter as ", " greater than "} +
+                   t(1, 4) + " =??",
+            times_in(x, value(L(1, 4))), &LongDivision::LangDeel3numberclick);
     }
     void LangDeel3numberclick(Element& tile) {
         on_right(tile, 3, [this] { LangDeel4(); });
@@ -184,9 +185,9 @@ private:
         L(4, 1).alpha = L(4, 2).alpha = kDimmed;
         write(L(5, 1), "?", kActive);
         write(L(5, 2), "?", kActive);
-        say(r_, kAskAf, kAskEn);
-        const std::string terms = t(2, 2) + " X " + t(1, 4) + " =??";
-        ask(4, "Wat is " + terms, "What is " + terms, value(L(2, 2)) * value(L(1, 4)), &LongDivision::LangDeel4numberclick);
+        say(r_, kAsk);
+        ask(4, kWhatIs + t(2, 2) + " X " + t(1, 4) + " =??", value(L(2, 2)) * value(L(1, 4)),
+            &LongDivision::LangDeel4numberclick);
     }
     void LangDeel4numberclick(Element& tile) {
         on_right(tile, 4, [this] { LangDeel5(); });
@@ -205,9 +206,9 @@ private:
         write(L(5, 2), p2 % 10, kActive);
         const long long x = joined(L(4, 1), L(4, 2));
         const long long p = joined(L(5, 1), L(5, 2));
-        const std::string terms = dec(x) + " - " + dec(p) + " = ??";
-        say(r_, "Wat is " + terms, "What is " + terms);
-        ask(5, "Wat is " + terms, "What is " + terms, x - p, &LongDivision::LangDeel5numberclick);
+        const Bilingual question = kWhatIs + dec(x) + " - " + dec(p) + " = ??";
+        say(r_, question);
+        ask(5, question, x - p, &LongDivision::LangDeel5numberclick);
     }
     void LangDeel5numberclick(Element& tile) {
         on_right(tile, 5, [this] { LangDeel6(); });
@@ -224,11 +225,11 @@ private:
         bring_down(L(1, 3), L(6, 3));
         write(L(6, 1), "0", kActive);
         write(L(6, 2), r2, kActive);
-        say(r_, kAskAf, kAskEn);
+        say(r_, kAsk);
         const long long y = joined(L(6, 2), L(6, 3));
-        ask(6, "Hoeveel keer is " + dec(y) + " groter as " + t(1, 4) + " =??",
-            "How many times is " + dec(y) + " greather than " + t(1, 4) + " =??", times_in(y, value(L(1, 4))),
-            &LongDivision::LangDeel6numberclick);
+        ask(6, Bilingual{"Hoeveel keer is ", "How many times is "} + dec(y) + Bilingual{" groter as ", " greather than "} +
+                   t(1, 4) + " =??",
+            times_in(y, value(L(1, 4))), &LongDivision::LangDeel6numberclick);
     }
     void LangDeel6numberclick(Element& tile) {
         on_right(tile, 6, [this] { LangDeel7(); });
@@ -243,9 +244,9 @@ private:
         L(6, 1).alpha = L(6, 2).alpha = L(6, 3).alpha = kDimmed;
         write(L(2, 3), previous_answer(r_));
         const std::string remainder = dec(joined(L(6, 2), L(6, 3)) % value(L(1, 4)));
-        write(res(), (r_.taal == 0 ? " Res " : " Remainder ") + remainder);
+        write(res(), (Bilingual{" Res ", " Remainder "} + remainder).in(r_.taal));
         const std::string result = dec(joined(L(2, 1), L(2, 2))) + t(2, 3) + text_of(res());
-        say(r_, "Die antwoord is " + result, "The answer is " + result);
+        say(r_, Bilingual{"Die antwoord is ", "The answer is "} + result);
         if (r_.number > r_.maxnumbers) {
             r_.FinishScreen();
             return;

@@ -69,10 +69,9 @@ private:
 
     // Message, hint, right answer and tiles, then this step's handler alone on the tiles.
     using Handler = void (LongMultiplication::*)(Element&);
-    void ask(int step, const std::string& msg_af, const std::string& msg_en, const std::string& hint_af,
-             const std::string& hint_en, long long right, TileLayout set, Handler h) {
-        say(r_, msg_af, msg_en);
-        hint(r_, hint_af, hint_en);
+    void ask(int step, const Bilingual& message, const Bilingual& hint_text, long long right, TileLayout set, Handler h) {
+        say(r_, message);
+        hint(r_, hint_text);
         deal_tiles(r_, right, set);
         MaalRemoveEvents();
         attach(r_.numbers1, handler_[std::size_t(step - 1)], [this, h](Element& tile) { (this->*h)(tile); });
@@ -81,9 +80,10 @@ private:
         judge(r_, tile, handler_[std::size_t(step - 1)], step == 13, at_once, std::move(then));
     }
 
-    static constexpr const char* kAskAf = "Wat is die anwoord vir die vraagteken (?)";
-    static constexpr const char* kAskEn = "What is the answer for the question mark (?)";
-    static constexpr const char* kColumnAf = "Gee die regte antwoord vir die vraagteken.";
+    inline static const Bilingual kAsk{"Wat is die anwoord vir die vraagteken (?)",
+                                       "What is the answer for the question mark (?)"};
+    inline static const Bilingual kColumnAsk{"Gee die regte antwoord vir die vraagteken.", kAsk.en};
+    inline static const Bilingual kWhatIs{"Wat is ", "What is "};
 
     // ---- opening and the partial products ----
 
@@ -118,9 +118,8 @@ private:
         l(2, 1).alpha = kActive;
         l(2, 2).alpha = kDimmed;
         write(l(3, 1), "?", kActive);
-        ask(1, kAskAf, kAskEn, "Wat is " + t(1, 1) + " X " + t(2, 1) + " =??",
-            "What is " + t(1, 1) + " X " + t(2, 1) + " =??", value(l(1, 1)) * value(l(2, 1)),
-            TileLayout::Near, &LongMultiplication::MaalSomnumberclick);
+        ask(1, kAsk, kWhatIs + t(1, 1) + " X " + t(2, 1) + " =??", value(l(1, 1)) * value(l(2, 1)), TileLayout::Near,
+            &LongMultiplication::MaalSomnumberclick);
     }
     void MaalSomnumberclick(Element& tile) {
         on_right(tile, 1, {}, [this] { MaalSomCarry(); });
@@ -133,7 +132,7 @@ private:
         write(l(3, 1), p1 % 10);
         write(s(1, 2), "?");
         const std::string h = "Is " + t(1, 1) + " X " + t(2, 1) + " >9";
-        ask(2, "Hoeveel dra ons oor na die twee syfer?", "How much do we carry over to the second digit?.", h, h,
+        ask(2, {"Hoeveel dra ons oor na die twee syfer?", "How much do we carry over to the second digit?."}, {h, h},
             p1 / 10, TileLayout::Zero, &LongMultiplication::MaalSomCarrynumberclick);
     }
     void MaalSomCarrynumberclick(Element& tile) {
@@ -149,9 +148,8 @@ private:
         write(l(3, 2), "?", kActive);
         l(2, 2).alpha = kHidden;
         s(1, 2).alpha = kActive;
-        const std::string terms = text_of(s(1, 2)) + " + " + t(1, 2) + " X " + t(2, 1) + " =??";
-        ask(3, kAskAf, kAskEn, "Wat is " + terms, "What is " + terms, value(s(1, 2)) + value(l(1, 2)) * value(l(2, 1)),
-            TileLayout::Near, &LongMultiplication::MaalSom1numberclick);
+        ask(3, kAsk, kWhatIs + text_of(s(1, 2)) + " + " + t(1, 2) + " X " + t(2, 1) + " =??",
+            value(s(1, 2)) + value(l(1, 2)) * value(l(2, 1)), TileLayout::Near, &LongMultiplication::MaalSom1numberclick);
     }
     void MaalSom1numberclick(Element& tile) {
         on_right(tile, 3, {}, [this] {
@@ -173,9 +171,8 @@ private:
         write(s(1, 2), "", kDimmed);
         write(l(4, 1), "0", kActive);
         write(l(4, 2), "?", kActive);
-        ask(4, kAskAf, kAskEn, "Wat is " + t(1, 1) + " X " + t(2, 2) + " =??",
-            "What is " + t(1, 1) + " X " + t(2, 2) + " =??", value(l(1, 1)) * value(l(2, 2)),
-            TileLayout::Near, &LongMultiplication::MaalSom2numberclick);
+        ask(4, kAsk, kWhatIs + t(1, 1) + " X " + t(2, 2) + " =??", value(l(1, 1)) * value(l(2, 2)), TileLayout::Near,
+            &LongMultiplication::MaalSom2numberclick);
     }
     void MaalSom2numberclick(Element& tile) {
         on_right(tile, 4, {}, [this] { MaalSom2Carry(); });
@@ -188,7 +185,7 @@ private:
         write(l(4, 2), p2 % 10);
         write(s(1, 2), "?");
         const std::string h = "Is " + t(1, 1) + " X " + t(2, 2) + " >9";
-        ask(5, "Hoeveel dra ons oor na die twee syfer?", "How much do we carry over to the second digit?", h, h,
+        ask(5, {"Hoeveel dra ons oor na die twee syfer?", "How much do we carry over to the second digit?"}, {h, h},
             p2 / 10, TileLayout::Zero, &LongMultiplication::MaalSom2Carrynumberclick);
     }
     void MaalSom2Carrynumberclick(Element& tile) {
@@ -205,9 +202,8 @@ private:
         write(l(4, 3), "?", kActive);
         s(1, 2).alpha = kActive;
         l(4, 1).alpha = l(4, 2).alpha = kActive;
-        const std::string terms = text_of(s(1, 2)) + " + " + t(1, 2) + " X " + t(2, 2) + " =??";
-        ask(6, kAskAf, kAskEn, "Wat is " + terms, "What is " + terms, value(s(1, 2)) + value(l(1, 2)) * value(l(2, 2)),
-            TileLayout::Near, &LongMultiplication::MaalSom3numberclick);
+        ask(6, kAsk, kWhatIs + text_of(s(1, 2)) + " + " + t(1, 2) + " X " + t(2, 2) + " =??",
+            value(s(1, 2)) + value(l(1, 2)) * value(l(2, 2)), TileLayout::Near, &LongMultiplication::MaalSom3numberclick);
     }
     void MaalSom3numberclick(Element& tile) {
         on_right(tile, 6, {}, [this] {
@@ -237,11 +233,11 @@ private:
             terms = text_of(s(3, c)) + " + " + terms;
             right += value(s(3, c));
         }
-        ask(5 + 2 * c, kColumnAf, kAskEn, "Wat is " + terms, "What is " + terms, right, TileLayout::Near, h);
+        ask(5 + 2 * c, kColumnAsk, kWhatIs + terms, right, TileLayout::Near, h);
     }
 
     // Writes column `c`'s digit and asks its carry into the next column.
-    void column_carry(int c, const char* msg_af, const char* msg_en, Handler h) {
+    void column_carry(int c, const Bilingual& message, Handler h) {
         const long long sum = previous_answer(r_);
         write(s(3, c + 1), "?", kActive);
         write(l(5, c), sum % 10);
@@ -249,7 +245,7 @@ private:
         std::string terms = t(3, c) + " + " + t(4, c);
         if (c > 1) terms = text_of(s(3, c)) + " + " + terms;
         const std::string h_text = "Is " + terms + (c == 2 ? " >9??" : " >9");
-        ask(6 + 2 * c, msg_af, msg_en, h_text, h_text, sum / 10, TileLayout::Rising, h);
+        ask(6 + 2 * c, message, {h_text, h_text}, sum / 10, TileLayout::Rising, h);
     }
     std::function<void()> carry_written(int c) {
         return [this, c] { write(s(3, c + 1), previous_answer(r_)); };
@@ -260,7 +256,7 @@ private:
         on_right(tile, 7, {}, [this] { MaalOptelSom1Carry(); });
     }
     void MaalOptelSom1Carry() {
-        column_carry(1, "Hoeveel dra ons oor na die tweede syfer.", "How much do we carry over to the second digit?",
+        column_carry(1, {"Hoeveel dra ons oor na die tweede syfer.", "How much do we carry over to the second digit?"},
                      &LongMultiplication::MaalOptelSom1Carrynumberclick);
     }
     void MaalOptelSom1Carrynumberclick(Element& tile) {
@@ -271,7 +267,7 @@ private:
         on_right(tile, 9, {}, [this] { MaalOptelSom2Carry(); });
     }
     void MaalOptelSom2Carry() {
-        column_carry(2, "Hoeveel dra ons oor na die derde syfer?", "How much do we carry over to the third digit?",
+        column_carry(2, {"Hoeveel dra ons oor na die derde syfer?", "How much do we carry over to the third digit?"},
                      &LongMultiplication::MaalOptelSom2Carrynumberclick);
     }
     void MaalOptelSom2Carrynumberclick(Element& tile) {
@@ -282,7 +278,7 @@ private:
         on_right(tile, 11, {}, [this] { MaalOptelSom3Carry(); });
     }
     void MaalOptelSom3Carry() {
-        column_carry(3, "Hoeveel dra ons oor na die vierde syfer.", "How much do we carry over to the fourth digit?",
+        column_carry(3, {"Hoeveel dra ons oor na die vierde syfer.", "How much do we carry over to the fourth digit?"},
                      &LongMultiplication::MaalOptelSom3Carrynumberclick);
     }
     void MaalOptelSom3Carrynumberclick(Element& tile) {
@@ -302,7 +298,7 @@ private:
             std::string digits;
             for (int c = 5; c >= 1; --c) digits += t(5, c);
             const std::string product = dec(std::stoll(digits));
-            say(r_, "Die antwoord is " + product, "The answer is " + product);
+            say(r_, Bilingual{"Die antwoord is ", "The answer is "} + product);
             LangmaalBegin();
         });
     }

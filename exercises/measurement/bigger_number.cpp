@@ -34,8 +34,9 @@ public:
         r.tempnumber2 = B;
 
         r.placed("boodskap")
-            .set_label_text((r.taal == 0 ? "Watter een is meer " : "Which one is more ") + std::to_string(A) +
-                            (r.taal == 0 ? " of " : " or ") + std::to_string(B));
+            .set_label_text((Bilingual{"Watter een is meer ", "Which one is more "} + std::to_string(A) +
+                             Bilingual{" of ", " or "} + std::to_string(B))
+                                .in(r.taal));
         const std::string words_a = ConvertNumberToString10000(r, A);
         const std::string words_b = ConvertNumberToString10000(r, B);
         r.santwoord = A > B ? words_a : words_b;

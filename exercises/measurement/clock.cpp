@@ -27,7 +27,7 @@ public:
                 hand->alpha = kHidden;
                 hand->rotation = float(r.klokKortHandRot[k]);
             }
-        r.vraagsin = r.taal == 0 ? "Wat is die tyd op die horlosie?" : "What is the Time on the watch?";
+        r.vraagsin = Bilingual{"Wat is die tyd op die horlosie?", "What is the Time on the watch?"}.in(r.taal);
 
         const int q = int(r.rnd().draw(0, 3));
         const int h = int(r.rnd().draw(0, 11));

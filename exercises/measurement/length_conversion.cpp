@@ -37,8 +37,8 @@ public:
         const auto target = std::size_t(r.tempnommer3);
         const auto source = std::size_t(r.tempnommer4);
 
-        r.leidraadstring = std::string(r.taal == 0 ? "Wat is " : "What is ") + written_in(L, kLengthUnits[source]) +
-                           kEndings[target];
+        r.leidraadstring =
+            (Bilingual{"Wat is ", "What is "} + written_in(L, kLengthUnits[source]) + kEndings[target]).in(r.taal);
         r.placed("boodskap").set_label_text(r.leidraadstring);
 
         const std::string right = written_in(L, kLengthUnits[target]);

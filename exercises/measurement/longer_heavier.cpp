@@ -15,12 +15,11 @@ struct QuantityKind {
     const char* tile1;
     const char* tile2;
     std::span<const Unit> units;  // indexed by the drawn unit code
-    const char* question_af;
-    const char* question_en;
+    Bilingual question;
 };
 
-const QuantityKind kLonger{"tnumber1", "tnumber2", kLengthUnits, "Wat is langer?", "What is longer?"};
-const QuantityKind kHeavier{"number1", "number2", kMassUnits, "Wat is swaarder?", "What is heavier?"};
+const QuantityKind kLonger{"tnumber1", "tnumber2", kLengthUnits, {"Wat is langer?", "What is longer?"}};
+const QuantityKind kHeavier{"number1", "number2", kMassUnits, {"Wat is swaarder?", "What is heavier?"}};
 
 class QuantityComparison : public SingleQuestion {
 public:
@@ -45,7 +44,7 @@ public:
         tile1.set_label_text(written_in(r.tempnommer1, unit1));
         tile2.set_label_text(written_in(r.tempnommer2, unit2));
         r.santwoord = (first_bigger ? tile1 : tile2).label_text();
-        r.placed("boodskap").set_label_text(r.taal == 0 ? kind_.question_af : kind_.question_en);
+        r.placed("boodskap").set_label_text(kind_.question.in(r.taal));
 
         r.numbers1 = {tile1.handle(), tile2.handle()};
         cycle_.attach();

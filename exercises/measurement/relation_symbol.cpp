@@ -34,9 +34,10 @@ public:
         const std::string greater = shortest_decimal(r.tempnommer1);
         const std::string smaller = shortest_decimal(r.tempnommer2);
 
-        r.vraagsin = r.taal == 0 ? "Watter simbool onder sal die volgende verhouding bo korrek maak?"
-                                 : "Which symbol below wil make the above statement correct?";
-        r.leidraadstring = r.taal == 0 ? "Watter getal is groter?" : "Which number is bigger?";
+        r.vraagsin = Bilingual{"Watter simbool onder sal die volgende verhouding bo korrek maak?",
+                               "Which symbol below wil make the above statement correct?"}
+                         .in(r.taal);
+        r.leidraadstring = Bilingual{"Watter getal is groter?", "Which number is bigger?"}.in(r.taal);
 
         r.tempnumber3 = double(r.rnd().draw(0, 2));
         const Relation& rel = kRelations[std::size_t(r.tempnumber3)];

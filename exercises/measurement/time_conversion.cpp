@@ -9,16 +9,10 @@ namespace tapsums {
 
 namespace {
 
-struct Words {
-    const char* af;
-    const char* en;
-    const char* in(int taal) const { return taal == 0 ? af : en; }
-};
-
 // Minutes to hours, by case 1..6: the right words, then the wrong words for coin 0 and 1.
 struct ToHours {
     int minutes;
-    Words right, wrong0, wrong1;
+    Bilingual right, wrong0, wrong1;
 };
 const ToHours kToHours[] = {
     {60, {"Een uur", "One Hour"}, {"Drie Kwart uur", "Three Quarter Hour"}, {"Halfuur", "Half Hour"}},
@@ -33,7 +27,7 @@ const ToHours kToHours[] = {
 // for coin 0 and 1 (the same in both languages).
 struct ToMinutes {
     int minutes;
-    Words words;
+    Bilingual words;
     const char* wrong0;
     const char* wrong1;
 };
@@ -67,8 +61,9 @@ public:
             tile2.set_label_text(coin1 ? right : row.wrong0.in(r.taal));
             r.santwoord = right;
             r.tempstring4 = std::to_string(row.minutes);
-            r.placed("boodskap").set_label_text((r.taal == 0 ? "Wat is " : "What is ") + r.tempstring4 +
-                                                (r.taal == 0 ? " Minute in ure " : " Minutes in Hours? "));
+            r.placed("boodskap").set_label_text(
+                (Bilingual{"Wat is ", "What is "} + r.tempstring4 + Bilingual{" Minute in ure ", " Minutes in Hours? "})
+                    .in(r.taal));
         } else {
             const ToMinutes& row = kToMinutes[c];
             const std::string right = std::to_string(row.minutes);
@@ -76,8 +71,9 @@ public:
             tile2.set_label_text(coin1 ? row.wrong1 : right);
             r.santwoord = double(row.minutes);
             r.tempstring4 = row.words.in(r.taal);
-            r.placed("boodskap").set_label_text((r.taal == 0 ? "Hoeveel is " : "How much is ") + r.tempstring4 +
-                                                (r.taal == 0 ? " in Minute? " : " in Minutes?"));
+            r.placed("boodskap").set_label_text(
+                (Bilingual{"Hoeveel is ", "How much is "} + row.words + Bilingual{" in Minute? ", " in Minutes?"})
+                    .in(r.taal));
         }
 
         r.numbers1 = {tile1.handle(), tile2.handle()};

@@ -12,17 +12,16 @@ namespace {
 
 struct Fruit {
     const char* picture;
-    const char* af;
-    const char* en;
+    Bilingual name;
 };
 
 const std::array<Fruit, 6> kFruit = {{
-    {"McApple", "Appels", "Apples"},
-    {"McBanana", "Piesangs", "Bananas"},
-    {"McOrange", "Lemoene", "Oranges"},
-    {"McPear", "Pere", "Pears"},
-    {"McStrawberry", "Arbeie", "Strawberries"},
-    {"McWatermelon", "Waterlemoene", "Watermelons"},
+    {"McApple", {"Appels", "Apples"}},
+    {"McBanana", {"Piesangs", "Bananas"}},
+    {"McOrange", {"Lemoene", "Oranges"}},
+    {"McPear", {"Pere", "Pears"}},
+    {"McStrawberry", {"Arbeie", "Strawberries"}},
+    {"McWatermelon", {"Waterlemoene", "Watermelons"}},
 }};
 
 std::string ratio(int a, int b) { return std::to_string(a) + ":" + std::to_string(b); }
@@ -50,18 +49,19 @@ public:
 
         r.tempshape = k1;
         place_row(m, 50);
-        r.temptext = r.taal == 0 ? kFruit[std::size_t(k1)].af : kFruit[std::size_t(k1)].en;
+        r.temptext = kFruit[std::size_t(k1)].name.in(r.taal);
 
         do r.tempnumber3 = double(r.rnd().draw(0, 5));
         while (int(r.tempnumber3) == k1);
         const int k2 = int(r.tempnumber3);
         r.tempshape = k2;
         place_row(n, 125);
-        r.temptext1 = r.taal == 0 ? kFruit[std::size_t(k2)].af : kFruit[std::size_t(k2)].en;
+        r.temptext1 = kFruit[std::size_t(k2)].name.in(r.taal);
 
-        r.placed("boodskap").set_label_text(r.taal == 0
-                                                ? "Die verhouding van " + r.temptext + " tot " + r.temptext1 + " is?"
-                                                : "The ratio of " + r.temptext + " to " + r.temptext1 + " is?");
+        r.placed("boodskap").set_label_text(
+            (Bilingual{"Die verhouding van ", "The ratio of "} + kFruit[std::size_t(k1)].name +
+             Bilingual{" tot ", " to "} + kFruit[std::size_t(k2)].name + " is?")
+                .in(r.taal));
         r.santwoord = ratio(m, n);
 
         r.tempnumber3 = double(r.rnd().draw(0, 2));

@@ -22,10 +22,12 @@ public:
             r.tempnommer3 = two_to_twelve(r);
         } while (r.tempnommer2 == r.tempnommer3);
         const double n = r.tempnommer1, a = r.tempnommer2, b = r.tempnommer3;
-        r.vraagsin = std::string(pick("Watter getal is nie 'n veelvoud van ", "Which number is not a multiple of ")) +
-                     digits(n) + pick(" nie?", " ?");
-        r.leidraadstring = std::string(pick("Watter getal kan deur ", "Which number can divide by ")) + digits(n) +
-                           pick(" deel met 'n res?", " with a remainder?");
+        r.vraagsin = (Bilingual{"Watter getal is nie 'n veelvoud van ", "Which number is not a multiple of "} +
+                      digits(n) + Bilingual{" nie?", " ?"})
+                         .in(r.taal);
+        r.leidraadstring = (Bilingual{"Watter getal kan deur ", "Which number can divide by "} + digits(n) +
+                            Bilingual{" deel met 'n res?", " with a remainder?"})
+                               .in(r.taal);
         r.tempnumber2 = double(r.rnd().draw(0, 2));
         write("boodskap", r.vraagsin);
         // The odd one out is one off a multiple, so never a multiple itself.
@@ -58,10 +60,12 @@ public:
         } while (product % static_cast<long long>(r.tempnommer3) == 0);
         r.tempnommer4 = double(product);
         const double a = r.tempnommer1, b = r.tempnommer2, c = r.tempnommer3, p = r.tempnommer4;
-        r.vraagsin = std::string(pick("Watter getal is nie 'n faktor van ", "Which number is not a factor of ")) +
-                     digits(p) + pick(" nie?", " ?");
-        r.leidraadstring = std::string(pick("Watter getal kan ", "Which number can ")) + digits(p) +
-                           pick(" deur deel met 'n res?", " divide by with a remainder?");
+        r.vraagsin = (Bilingual{"Watter getal is nie 'n faktor van ", "Which number is not a factor of "} + digits(p) +
+                      Bilingual{" nie?", " ?"})
+                         .in(r.taal);
+        r.leidraadstring = (Bilingual{"Watter getal kan ", "Which number can "} + digits(p) +
+                            Bilingual{" deur deel met 'n res?", " divide by with a remainder?"})
+                               .in(r.taal);
         r.tempnumber2 = double(r.rnd().draw(0, 2));
         write("boodskap", r.vraagsin);
         const double tiles[3][3] = {{a, b, c}, {a, c, b}, {c, b, a}};

@@ -20,8 +20,9 @@ public:
         const double a = r.tempnommer1, b = r.tempnommer2, d = b - a;
         r.tempnommer6 = double(r.rnd().draw(0, 3));
         const int kind = int(r.tempnommer6);
-        r.vraagsin = pick("Kyk asseblief na die boonste patroon en kies die volgende term wat sal pas hieronder",
-                          "Please study the series above and choose following term below which will fit ");
+        r.vraagsin = Bilingual{"Kyk asseblief na die boonste patroon en kies die volgende term wat sal pas hieronder",
+                               "Please study the series above and choose following term below which will fit "}
+                         .in(r.taal);
         list_tiles({"snumber1", "snumber2", "snumber3"});
         write("boodskap", r.vraagsin);
 

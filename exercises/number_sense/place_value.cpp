@@ -37,12 +37,13 @@ public:
         const int p = int(r.tempnommer5);
         const double d = r.nommers[std::size_t(p)];
 
-        const std::string prefix = pick("Wat is die waarde van die nommer in blou in die syfer ",
-                                        "What is the value of the digit in blue in the number ");
+        const std::string prefix = Bilingual{"Wat is die waarde van die nommer in blou in die syfer ",
+                                             "What is the value of the digit in blue in the number "}
+                                       .in(r.taal);
         r.vraagsin = prefix;
         for (double n : r.nommers) r.vraagsin += digits(n);
         static const char* const kTimes[] = {" x 1000", " x 100", " x 10"};
-        r.leidraadstring = std::string(pick("Wat is ", "What is ")) + digits(d) + kTimes[p];
+        r.leidraadstring = (Bilingual{"Wat is ", "What is "} + digits(d) + kTimes[p]).in(r.taal);
 
         auto field = make_text_field("pagetext", r.inputFormat);
         TextField& tf = *field->text;

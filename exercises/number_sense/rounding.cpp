@@ -23,8 +23,8 @@ public:
         // A half goes up: 2345 gives 2350.
         const double rounded = double(round_half_up(n / u)) * u;
         r.antwoord1 = rounded;
-        write("boodskap", std::string(pick("Rond ", "Round ")) + digits(n) +
-                              pick(" af to die naaste ", " off to the closest ") + kUnitText[k]);
+        write("boodskap", Bilingual{"Rond ", "Round "} + digits(n) +
+                              Bilingual{" af to die naaste ", " off to the closest "} + kUnitText[k]);
         r.tempnommer2 = double(r.rnd().draw(0, 1));
         const bool right_first = r.tempnommer2 == 0;
         write("number1", digits(right_first ? rounded : rounded + u));

@@ -30,8 +30,9 @@ public:
         } while (r.tempnommer1 == r.tempnommer2 || r.tempnommer1 == r.tempnommer3 || r.tempnommer2 == r.tempnommer3);
         const std::array<int, 3> kinds = {int(r.tempnommer1), int(r.tempnommer2), int(r.tempnommer3)};
 
-        r.vraagsin = r.taal == 0 ? "Kyk asseblief na die boonste patroon en kies die volgende simbool wat sal pas hieronder"
-                                 : "Please study the series above and choose the following symbol below which will fit ";
+        r.vraagsin = Bilingual{"Kyk asseblief na die boonste patroon en kies die volgende simbool wat sal pas hieronder",
+                               "Please study the series above and choose the following symbol below which will fit "}
+                         .in(r.taal);
         r.placed("boodskap").set_label_text(r.vraagsin);
 
         std::array<double*, 3> colours = {&r.tempnumber1, &r.tempnumber2, &r.tempnumber3};

@@ -22,8 +22,9 @@ public:
         const int s = int(r.tempnommer6);
         if (s < 4) r.tempnommer2 = kSteps[s];
         const double a = r.tempnommer1, step = r.tempnommer2;
-        r.vraagsin = pick("Kyk asseblief na die boonste patroon en kies die volgende term wat sal pas hieronder",
-                          "Please study the series above and choose following term below which will fit ");
+        r.vraagsin = Bilingual{"Kyk asseblief na die boonste patroon en kies die volgende term wat sal pas hieronder",
+                               "Please study the series above and choose following term below which will fit "}
+                         .in(r.taal);
         list_tiles({"snumber1", "snumber2", "snumber3"});
         write("boodskap", r.vraagsin);
         static const char* const kTermBoxes[] = {"snumber4", "snumber5", "snumber6", "snumber7"};

@@ -33,25 +33,25 @@ public:
         r.tempnommer3 = story;
 
         const std::string lo = std::to_string(lower), hi = std::to_string(higher), n = std::to_string(count);
-        std::string question, hint;
+        Bilingual question, hint;
         int answer = 0;
         if (story == 0) {
-            question = r.taal == 0 ? "Karabo koop 'n item vir R " + lo + " en koop 'n nog item vir R " + hi +
-                                         " en betaal met ' n R20. Hoeveel kleingeld kry hy?"
-                                   : "Karabo buys an item for R " + lo + " and he buys another item for R " + hi +
-                                         " and He pays with a R20. How much change does he get?";
-            hint = std::string(pick(" Wat is  20 - ", " What is  20 - ")) + lo + " - " + hi + "=??";
+            question = Bilingual{"Karabo koop 'n item vir R ", "Karabo buys an item for R "} + lo +
+                       Bilingual{" en koop 'n nog item vir R ", " and he buys another item for R "} + hi +
+                       Bilingual{" en betaal met ' n R20. Hoeveel kleingeld kry hy?",
+                                 " and He pays with a R20. How much change does he get?"};
+            hint = Bilingual{" Wat is  20 - ", " What is  20 - "} + lo + " - " + hi + "=??";
             answer = 20 - lower - higher;
         } else {
-            question = r.taal == 0 ? "Lindiwe koop 'n item vir R " + lo + " en verkoop dieselfde item vir R " + hi +
-                                         ". Hoeveel wins maak sy as sy " + n + " items verkoop?"
-                                   : "Lindiwe buys an item for R " + lo + " and she sells the same item for R " + hi +
-                                         ". How much profit does she make if she sells " + n + " items?";
-            hint = std::string(pick(" Wat is  ", " What is  ")) + n + "x(" + hi + " - " + lo + ")=??";
+            question = Bilingual{"Lindiwe koop 'n item vir R ", "Lindiwe buys an item for R "} + lo +
+                       Bilingual{" en verkoop dieselfde item vir R ", " and she sells the same item for R "} + hi +
+                       Bilingual{". Hoeveel wins maak sy as sy ", ". How much profit does she make if she sells "} + n +
+                       Bilingual{" items verkoop?", " items?"};
+            hint = Bilingual{" Wat is  ", " What is  "} + n + "x(" + hi + " - " + lo + ")=??";
             answer = (higher - lower) * count;
         }
-        r.placed("boodskap").set_label_text(question);
-        r.leidraadstring = hint;
+        r.placed("boodskap").set_label_text(question.in(r.taal));
+        r.leidraadstring = hint.in(r.taal);
         r.santwoord = std::to_string(answer);
 
         r.numbers1 = {r.placed("snumber1").handle(), r.placed("snumber2").handle(), r.placed("snumber3").handle()};

@@ -49,32 +49,34 @@ public:
         r.tempnommer5 = story;
 
         const std::string x = std::to_string(amount), n = std::to_string(count);
-        const bool af = r.taal == 0;
-        std::string question, first_line;
+        Bilingual question, first_line;
         switch (story) {
             case 0:
-                question = af ? "As 1 bak roomys " + x + " kilogram weeg. Hoeveel kilogram sal " + n + " bakke roomys weeg?"
-                              : "If 1 container of icecream weighs " + x + " kilogram. How many kilograms will " + n +
-                                    " containers weigh?";
-                first_line = af ? " 1 Bak roomys weeg " + x + " en daar is " + n + " bakke. "
-                                : " 1 Container if icecream weighs " + x + " and there is " + n + " containers. ";
+                question = Bilingual{"As 1 bak roomys ", "If 1 container of icecream weighs "} + x +
+                           Bilingual{" kilogram weeg. Hoeveel kilogram sal ", " kilogram. How many kilograms will "} + n +
+                           Bilingual{" bakke roomys weeg?", " containers weigh?"};
+                first_line = Bilingual{" 1 Bak roomys weeg ", " 1 Container if icecream weighs "} + x +
+                             Bilingual{" en daar is ", " and there is "} + n + Bilingual{" bakke. ", " containers. "};
                 break;
             case 1:
-                question = af ? "As 1 roomys R" + x + " kos. Hoeveel sal " + n + " roomyse kos?"
-                              : "If 1 icecream costs R" + x + " . How much will " + n + " icecreams cost?";
-                first_line = af ? " 1 Roomys kos R" + x + " en ons koop " + n + " roomyse. "
-                                : " 1 Icecream costs R" + x + " and we buy " + n + " icecreams. ";
+                question = Bilingual{"As 1 roomys R", "If 1 icecream costs R"} + x +
+                           Bilingual{" kos. Hoeveel sal ", " . How much will "} + n +
+                           Bilingual{" roomyse kos?", " icecreams cost?"};
+                first_line = Bilingual{" 1 Roomys kos R", " 1 Icecream costs R"} + x +
+                             Bilingual{" en ons koop ", " and we buy "} + n + Bilingual{" roomyse. ", " icecreams. "};
                 break;
             default:
-                question = af ? "As 1 pak lekkers " + x + " lekkers in het. Hoeveel lekkers sal " + n + " pakke he?"
-                              : "If 1 bag of sweets has " + x + " sweets. How much sweets will be in " + n + " bags?";
-                first_line = af ? " 1 Pak lekkers het " + x + " lekkers in en ons het " + n + " pakke. "
-                                : " 1 bag of sweets has " + x + " sweets and we have " + n + " bags. ";
+                question = Bilingual{"As 1 pak lekkers ", "If 1 bag of sweets has "} + x +
+                           Bilingual{" lekkers in het. Hoeveel lekkers sal ", " sweets. How much sweets will be in "} +
+                           n + Bilingual{" pakke he?", " bags?"};
+                first_line = Bilingual{" 1 Pak lekkers het ", " 1 bag of sweets has "} + x +
+                             Bilingual{" lekkers in en ons het ", " sweets and we have "} + n +
+                             Bilingual{" pakke. ", " bags. "};
                 break;
         }
-        r.vraagsin = question;
-        r.placed("boodskap").set_label_text(question);
-        r.leidraadstring = first_line + "\n" + pick("Dus ", "Thus ") + x + " X " + n + " = ??";
+        r.vraagsin = question.in(r.taal);
+        r.placed("boodskap").set_label_text(r.vraagsin);
+        r.leidraadstring = (first_line + "\n" + Bilingual{"Dus ", "Thus "} + x + " X " + n + " = ??").in(r.taal);
         r.santwoord = std::to_string(amount * count);
         NearAnswerChoices(r);
         cycle_.attach();

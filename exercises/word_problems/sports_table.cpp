@@ -27,11 +27,14 @@ public:
                 rows[row]->push_back(e.handle());
             }
         }
-        const std::string names[3] = {"Rugby", pick("Krieket", "Cricket"), pick("Netbal", "Netball")};
+        const Bilingual sports[3] = {{"Rugby", "Rugby"}, {"Krieket", "Cricket"}, {"Netbal", "Netball"}};
+        std::string names[3];
+        for (int k = 0; k < 3; ++k) names[k] = sports[k].in(r.taal);
         for (int row = 0; row < 3; ++row) (*rows[row])[0]->set_label_text(names[row]);
         part("Yas").set_label_text("Sport");
         part("Xas").set_label_text(
-            pick("Hoeveelheid kinders wat deel neem aan sport.", "Amount of children enrolled in sport."));
+            Bilingual{"Hoeveelheid kinders wat deel neem aan sport.", "Amount of children enrolled in sport."}.in(
+                r.taal));
 
         int counts[3];
         do {
@@ -62,8 +65,8 @@ public:
 
         const int kind = int(r.rnd().draw(0, 4));
         r.tempnommer2 = kind;
-        const bool af = r.taal == 0;
-        std::string question, right, wrong;
+        Bilingual question;
+        std::string right, wrong;
         switch (kind) {
             case 0: {  // how many play S
                 const int s = sport();
@@ -73,7 +76,7 @@ public:
                 r.tempnommer1 = s;
                 r.tempnommer5 = o;
                 r.tempstring1 = names[s];
-                question = std::string(pick("Hoeveel kinders speel ", "How many children play ")) + names[s] + "?";
+                question = Bilingual{"Hoeveel kinders speel ", "How many children play "} + sports[s] + "?";
                 r.santwoord = double(counts[s]);
                 right = std::to_string(counts[s]);
                 wrong = std::to_string(counts[o]);
@@ -87,8 +90,8 @@ public:
                 const int p = counts[x] > counts[y] ? x : y, q = p == x ? y : x;
                 r.tempstring1 = names[p];
                 r.tempstring2 = names[q];
-                question = af ? "Hoeveel kinders speel " + names[p] + " meer as " + names[q] + " ? "
-                              : "How many children play " + names[p] + " more than " + names[q] + " ? ";
+                question = Bilingual{"Hoeveel kinders speel ", "How many children play "} + sports[p] +
+                           Bilingual{" meer as ", " more than "} + sports[q] + " ? ";
                 r.santwoord = double(counts[p] - counts[q]);
                 right = std::to_string(counts[p] - counts[q]);
                 wrong = std::to_string(counts[most]);
@@ -100,26 +103,26 @@ public:
                 int y = 0, z = 0;
                 other_two(x, y, z);
                 const int total = counts[0] + counts[1] + counts[2];
-                question = pick("Hoeveel kinders neem deel aan sport ? ", "How many children are involved in sport ? ");
+                question = {"Hoeveel kinders neem deel aan sport ? ", "How many children are involved in sport ? "};
                 r.santwoord = double(total);
                 right = std::to_string(total);
                 wrong = std::to_string(total - counts[x]);
                 break;
             }
             case 3:  // the most
-                question = pick("Aan watter sport neem kinders die meeste deel ? ", "Which sport has the most children ? ");
+                question = {"Aan watter sport neem kinders die meeste deel ? ", "Which sport has the most children ? "};
                 r.santwoord = names[most];
                 right = names[most];
                 wrong = names[least];
                 break;
             default:  // the least
-                question = pick("Aan watter sport neem kinders die minste deel ? ", "Which sport has the least children ? ");
+                question = {"Aan watter sport neem kinders die minste deel ? ", "Which sport has the least children ? "};
                 r.santwoord = names[least];
                 right = names[least];
                 wrong = names[most];
                 break;
         }
-        r.placed("kboodskap").set_label_text(question);
+        r.placed("kboodskap").set_label_text(question.in(r.taal));
 
         const int coin = int(r.rnd().draw(0, 1));
         r.tempnommer4 = coin;
