@@ -32,6 +32,31 @@ void NearAnswerChoices(AppRoot& r) {
 
 namespace {
 
+// A story: its question and the first line of its hint, each in three pieces around the
+// amount of one (x) and the count (n).
+struct Story {
+    Bilingual question[3];
+    Bilingual first_line[3];
+};
+
+// 0 containers of ice cream, 1 ice creams, 2 bags of sweets.
+const Story kStories[3] = {
+    {{{"As 1 bak roomys ", "If 1 container of icecream weighs "},
+      {" kilogram weeg. Hoeveel kilogram sal ", " kilogram. How many kilograms will "},
+      {" bakke roomys weeg?", " containers weigh?"}},
+     {{" 1 Bak roomys weeg ", " 1 Container if icecream weighs "},
+      {" en daar is ", " and there is "},
+      {" bakke. ", " containers. "}}},
+    {{{"As 1 roomys R", "If 1 icecream costs R"}, {" kos. Hoeveel sal ", " . How much will "},
+      {" roomyse kos?", " icecreams cost?"}},
+     {{" 1 Roomys kos R", " 1 Icecream costs R"}, {" en ons koop ", " and we buy "}, {" roomyse. ", " icecreams. "}}},
+    {{{"As 1 pak lekkers ", "If 1 bag of sweets has "},
+      {" lekkers in het. Hoeveel lekkers sal ", " sweets. How much sweets will be in "},
+      {" pakke he?", " bags?"}},
+     {{" 1 Pak lekkers het ", " 1 bag of sweets has "}, {" lekkers in en ons het ", " sweets and we have "},
+      {" pakke. ", " bags. "}}},
+};
+
 class MultiplicationWords : public SingleQuestion {
 public:
     MultiplicationWords(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
@@ -43,37 +68,15 @@ public:
             amount = int(r.rnd().draw(1, 11));
             count = int(r.rnd().draw(1, 11));
         } while (amount == count);
-        const int story = int(r.rnd().draw(0, 2));  // 0 containers, 1 ice creams, 2 bags of sweets
+        const int story = int(r.rnd().draw(0, 2));
         r.tempnommer1 = amount;
         r.tempnommer2 = count;
         r.tempnommer5 = story;
 
         const std::string x = std::to_string(amount), n = std::to_string(count);
-        Bilingual question, first_line;
-        switch (story) {
-            case 0:
-                question = Bilingual{"As 1 bak roomys ", "If 1 container of icecream weighs "} + x +
-                           Bilingual{" kilogram weeg. Hoeveel kilogram sal ", " kilogram. How many kilograms will "} + n +
-                           Bilingual{" bakke roomys weeg?", " containers weigh?"};
-                first_line = Bilingual{" 1 Bak roomys weeg ", " 1 Container if icecream weighs "} + x +
-                             Bilingual{" en daar is ", " and there is "} + n + Bilingual{" bakke. ", " containers. "};
-                break;
-            case 1:
-                question = Bilingual{"As 1 roomys R", "If 1 icecream costs R"} + x +
-                           Bilingual{" kos. Hoeveel sal ", " . How much will "} + n +
-                           Bilingual{" roomyse kos?", " icecreams cost?"};
-                first_line = Bilingual{" 1 Roomys kos R", " 1 Icecream costs R"} + x +
-                             Bilingual{" en ons koop ", " and we buy "} + n + Bilingual{" roomyse. ", " icecreams. "};
-                break;
-            default:
-                question = Bilingual{"As 1 pak lekkers ", "If 1 bag of sweets has "} + x +
-                           Bilingual{" lekkers in het. Hoeveel lekkers sal ", " sweets. How much sweets will be in "} +
-                           n + Bilingual{" pakke he?", " bags?"};
-                first_line = Bilingual{" 1 Pak lekkers het ", " 1 bag of sweets has "} + x +
-                             Bilingual{" lekkers in en ons het ", " sweets and we have "} + n +
-                             Bilingual{" pakke. ", " bags. "};
-                break;
-        }
+        const Story& st = kStories[story];
+        const Bilingual question = st.question[0] + x + st.question[1] + n + st.question[2];
+        const Bilingual first_line = st.first_line[0] + x + st.first_line[1] + n + st.first_line[2];
         r.vraagsin = question.in(r.taal);
         r.placed("boodskap").set_label_text(r.vraagsin);
         r.leidraadstring = (first_line + "\n" + Bilingual{"Dus ", "Thus "} + x + " X " + n + " = ??").in(r.taal);
