@@ -52,7 +52,7 @@ private:
                 done(r.sanumber, col - 1);
             }
             ask(r.sanumber, col);
-            say(root_, kInstruction[s]);
+            say(kInstruction[s]);
             set_answer((col > 0 ? value(r.carry, col - 1) : 0) + value(r.stnumber, col) + value(r.ssnumber, col));
             hint(root_, Bilingual{"Wat is ", "What is "} + addends(col) + " =??");
         } else {
@@ -60,7 +60,7 @@ private:
             const int p = previous();
             ask(r.carry, col);
             show(r.sanumber, col, p < 10 ? p : p - 10);
-            say(root_, kInstruction[s]);
+            say(kInstruction[s]);
             set_answer(p >= 10 ? 1 : 0);
             // The carry is 1 from a column sum of 10 on, so the hint asks ">9".
             const std::string h = "Is " + addends(col) + " >9?";
@@ -73,8 +73,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_column_addition(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<ColumnAddition>(row, root);
-}
+const FamilyDef column_addition_family = family_of<ColumnAddition>();
 
 }  // namespace tapsums

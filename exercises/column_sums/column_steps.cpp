@@ -52,18 +52,18 @@ void ColumnSteps::reset_board() {
     AppRoot& r = root_;
     const double upper[4] = {r.tempnommer1, r.tempnommer2, r.tempnommer3, r.tempnommer4};
     const double lower[4] = {r.tempnumber1, r.tempnumber2, r.tempnumber3, r.tempnumber4};
-    for (int k = 0; k < 4; ++k) {
-        r.placed("ssnumber" + std::to_string(k + 1)).set_label_text(std::to_string(int(upper[k])));
-        r.placed("stnumber" + std::to_string(k + 1)).set_label_text(std::to_string(int(lower[k])));
+    for (std::size_t k = 0; k < 4; ++k) {
+        n_.upper[k].set_label_text(std::to_string(int(upper[k])));
+        n_.lower[k].set_label_text(std::to_string(int(lower[k])));
     }
-    auto fill = [&](std::vector<Handle>& list, const char* prefix, int n) {
+    auto fill = [&](std::vector<Handle>& list, const SlotRow& row) {
         list.clear();
-        for (r.i = 1; r.i <= n; ++r.i) list.push_back(r.placed(prefix + std::to_string(r.i)).handle());
+        for (r.i = 1; r.i <= int(row.size()); ++r.i) list.push_back(row[std::size_t(r.i - 1)].handle());
     };
-    fill(r.ssnumber, "ssnumber", 4);
-    fill(r.stnumber, "stnumber", 4);
-    fill(r.sanumber, "sanumber", 5);
-    fill(r.carry, "carry", 3);
+    fill(r.ssnumber, n_.upper);
+    fill(r.stnumber, n_.lower);
+    fill(r.sanumber, n_.answer);
+    fill(r.carry, n_.carries);
     for (auto* list : {&r.sanumber, &r.carry})
         for (r.i = 0; r.i < int(list->size()); ++r.i) {
             show(*list, r.i, "");
@@ -88,7 +88,7 @@ void ColumnSteps::step(int s) {
         reset_board();
     }
     begin(s);
-    root_.tempnommer5 = double(deal_tiles(root_, previous(), layout_of(s)));
+    root_.tempnommer5 = double(deal_tiles(root_, n_, previous(), layout_of(s)));
     attach(s);
 }
 

@@ -25,8 +25,20 @@
 
 namespace tapsums {
 
+// What a column sum reaches: the step's tiles and message line, and the board's rows of
+// boxes, units first: the upper and lower number's digits, the answer's five digits and
+// the three carries (or borrows).
+struct BoardSlots : StepSlots {
+    SlotRow upper{*this, numbered("ssnumber", 1, 4), Role::Label};
+    SlotRow lower{*this, numbered("stnumber", 1, 4), Role::Label};
+    SlotRow answer{*this, numbered("sanumber", 1, 5), Role::Label};
+    SlotRow carries{*this, numbered("carry", 1, 3), Role::Label};
+};
+
 class ColumnSteps : public Exercise {
 public:
+    using Names = BoardSlots;
+
     static constexpr int kSteps = 7;
     static constexpr std::int64_t kPauseMs = 4000;
 
@@ -34,6 +46,7 @@ public:
     // "Carry", "1", "1Carry", "2", "2Carry", "3", their handlers "numberclick".
     ColumnSteps(AppRoot& root, const std::string& instance, std::int64_t feedback_ms);
 
+    Slots* slots() override { return &n_; }
     // The first step: draws a new sum, resets the board and asks the units column.
     void generate() override { step(0); }
 
@@ -66,10 +79,12 @@ protected:
     void done(std::vector<Handle>& list, int index) { set_alpha(list, index, kDone); }
 
     void set_answer(int r) { root_.santwoord = std::to_string(r); }
+    void say(const Bilingual& text) { tapsums::say(root_, n_, text); }
     // The answer of the step before, as a whole number.
     int previous() const;
 
     AppRoot& root_;
+    BoardSlots n_;
 
 private:
     void step(int s);

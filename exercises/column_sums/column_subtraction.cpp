@@ -54,7 +54,7 @@ private:
             done(r.carry, col - 1);
             done(r.sanumber, col - 1);
             ask(r.sanumber, col);
-            say(root_, kInstruction[s]);
+            say(kInstruction[s]);
             set_answer(value(r.ssnumber, col) - value(r.stnumber, col));
             hint(root_, Bilingual{"Wat is ", "What is "} + upper(col) + " - " + lower(col) + " =??");
         } else if (s % 2 == 0) {
@@ -65,7 +65,7 @@ private:
             }
             ask(r.carry, col);
             ask(r.sanumber, col);
-            say(root_, kInstruction[s]);
+            say(kInstruction[s]);
             set_answer(value(r.ssnumber, col) < value(r.stnumber, col) ? 1 : 0);
             // Equal digits borrow nothing, so the hint asks ">=0".
             const std::string h = "Is " + upper(col) + " - " + lower(col) + " >=0??";
@@ -76,7 +76,7 @@ private:
             const int borrowed = previous();
             show(r.carry, col, borrowed == 1 ? "10" : "0");
             show(r.ssnumber, col + 1, value(r.ssnumber, col + 1) - borrowed);
-            say(root_, kInstruction[s]);
+            say(kInstruction[s]);
             set_answer(value(r.carry, col) + value(r.ssnumber, col) - value(r.stnumber, col));
             hint(root_, Bilingual{"Wat is ", "What is "} + r.carry[std::size_t(col)]->label_text() + " + " +
                             upper(col) + " - " + lower(col) + " =??");
@@ -88,8 +88,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_column_subtraction(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<ColumnSubtraction>(row, root);
-}
+const FamilyDef column_subtraction_family = family_of<ColumnSubtraction>();
 
 }  // namespace tapsums

@@ -26,17 +26,17 @@ void flash_correct(AppRoot& root, Element& tapped, const std::string& handler, s
                    const std::function<void()>& at_once, std::function<void()> then) {
     detach(root.numbers1, handler);
     if (at_once) at_once();
-    cover_tile(root.placed("correct"), tapped);
+    cover_tile(*root.chrome().correct, tapped);
     root.after(ms, [&root, then = std::move(then)] {
-        hide_overlay(root.placed("correct"));
+        hide_overlay(*root.chrome().correct);
         then();
     });
 }
 
 void flash_incorrect(AppRoot& root, const Element& tile, std::function<void()> when_hidden) {
-    cover_tile(root.placed("incorrect"), tile);
+    cover_tile(*root.chrome().incorrect, tile);
     root.after(kWrongMs, [&root, when_hidden = std::move(when_hidden)] {
-        hide_overlay(root.placed("incorrect"));
+        hide_overlay(*root.chrome().incorrect);
         if (when_hidden) when_hidden();
     });
 }
@@ -47,7 +47,7 @@ void count_question(AppRoot& root, bool answers_count) {
 }
 
 void show_number(AppRoot& root) {
-    root.art().part(root.placed("LCounter"), "counterText").set_label_text(std::to_string(root.number));
+    root.chrome().counter_text->set_label_text(std::to_string(root.number));
 }
 
 void rest_tiles(AppRoot& root, std::int64_t ms, std::function<void()> then) {

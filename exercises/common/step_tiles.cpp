@@ -14,21 +14,20 @@ std::array<long long, 3> tile_values(TileLayout layout, long long right, int k) 
     return {w2, w1, right};
 }
 
-int deal_tiles(AppRoot& r, long long right, TileLayout layout) {
-    static const char* const kTiles[] = {"snumber1", "snumber2", "snumber3"};
+int deal_tiles(AppRoot& r, const StepSlots& at, long long right, TileLayout layout) {
     r.santwoord = std::to_string(right);
     const int k = int(r.rnd().draw(0, 2));
     const auto values = tile_values(layout, right, k);
     r.numbers1.clear();
     for (std::size_t t = 0; t < 3; ++t) {
-        Element& tile = r.placed(kTiles[t]);
+        Element& tile = at.tiles[t];
         tile.set_label_text(std::to_string(values[t]));
         r.numbers1.push_back(tile.handle());
     }
     return k;
 }
 
-void say(AppRoot& r, const Bilingual& text) { r.placed("langboodskap").set_label_text(text.in(r.taal)); }
+void say(AppRoot& r, const StepSlots& at, const Bilingual& text) { at.line->set_label_text(text.in(r.taal)); }
 
 void hint(AppRoot& r, const Bilingual& text) { r.leidraadstring = text.in(r.taal); }
 

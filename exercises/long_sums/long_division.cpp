@@ -36,6 +36,20 @@ constexpr std::array<std::array<const char*, 4>, 6> kCells = {{
 constexpr const char* kTweenDigit = "TweenDigit";
 constexpr const char* kTweenText = "L12";
 
+// The types it builds: the sheet, built by the screen's set-up, with every cell, and the
+// moving digit.
+std::vector<BuiltType> built() {
+    BuiltType sheet{kDivisionSheet, {}, {}};
+    for (const auto& row : kCells)
+        for (const char* n : row)
+            if (n) sheet.texts.push_back(n);
+    return {sheet, BuiltType{kTweenDigit, {}, {kTweenText}}};
+}
+
+struct DivisionSlots : StepSlots {
+    Builds sheet{*this, built()};
+};
+
 // The answer handlers of D0 to D6; the Multiply and Divide screen's bear the word `Woord`.
 std::vector<std::string> handler_names(const ScreenRow& row) {
     const std::string prefix = row.instance.rfind("Woord", 0) == 0 ? "Woord" : "";
@@ -46,9 +60,12 @@ std::vector<std::string> handler_names(const ScreenRow& row) {
 
 class LongDivision : public LongSum {
 public:
+    using Names = DivisionSlots;
     LongDivision(const ScreenRow& row, AppRoot& root) : LongSum(root, handler_names(row), false, &root.tempnommer5) {}
 
 private:
+    StepSlots& names() override { return n_; }
+
     // Cell `column` (from 1) of work row `row` (1 to 6).
     Element& L(int row, int column) { return cell(*rows()[std::size_t(row - 1)], std::size_t(column - 1)); }
     std::array<std::vector<Handle>*, 6> rows() {
@@ -212,27 +229,19 @@ private:
         const std::string remainder = dec(joined(L(6, 2), L(6, 3)) % value(L(1, 4)));
         write(res(), (Bilingual{" Res ", " Remainder "} + remainder).in(r_.taal));
         const std::string result = dec(joined(L(2, 1), L(2, 2))) + t(2, 3) + text_of(res());
-        say(r_, Bilingual{"Die antwoord is ", "The answer is "} + result);
+        say(Bilingual{"Die antwoord is ", "The answer is "} + result);
         if (r_.number > r_.maxnumbers) {
             r_.FinishScreen();
             return;
         }
         pause_then_next();
     }
+
+    DivisionSlots n_;
 };
 
 }  // namespace
 
-std::vector<BuiltType> long_division_builds() {
-    BuiltType sheet{"Level2", {}, {}};
-    for (const auto& row : kCells)
-        for (const char* n : row)
-            if (n) sheet.texts.push_back(n);
-    return {sheet, BuiltType{kTweenDigit, {}, {kTweenText}}};
-}
-
-std::unique_ptr<Exercise> make_long_division(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<LongDivision>(row, root);
-}
+const FamilyDef long_division_family = family_of<LongDivision>();
 
 }  // namespace tapsums

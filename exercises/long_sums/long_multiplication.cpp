@@ -34,6 +34,17 @@ std::vector<std::vector<std::string>> sheet_rows() {
     return out;
 }
 
+// The types it builds: the sheet, built by the screen's set-up, with every cell.
+std::vector<BuiltType> built() {
+    BuiltType sheet{kMultiplicationSheet, {}, {}};
+    for (const auto& row : sheet_rows()) sheet.texts.insert(sheet.texts.end(), row.begin(), row.end());
+    return {sheet};
+}
+
+struct MultiplicationSlots : StepSlots {
+    Builds sheet{*this, built()};
+};
+
 const Bilingual kColumnAsk{"Gee die regte antwoord vir die vraagteken.", kAsk.en};
 
 // The kinds of step. A partial-product step works with digit `at` of the second factor
@@ -92,9 +103,12 @@ std::vector<std::string> handler_names(const ScreenRow& row) {
 
 class LongMultiplication : public LongSum {
 public:
+    using Names = MultiplicationSlots;
     LongMultiplication(const ScreenRow& row, AppRoot& root) : LongSum(root, handler_names(row), true, nullptr) {}
 
 private:
+    StepSlots& names() override { return n_; }
+
     // ---- cells ----
     Element& l(int row, int column) { return cell(*digit_rows()[std::size_t(row - 1)], std::size_t(column - 1)); }
     Element& s(int row, int column) { return cell(*carry_rows()[std::size_t(row - 1)], std::size_t(column - 1)); }
@@ -253,21 +267,15 @@ private:
         }
         std::string digits;
         for (int c = 5; c >= 1; --c) digits += t(5, c);
-        say(r_, Bilingual{"Die antwoord is ", "The answer is "} + dec(std::stoll(digits)));
+        say(Bilingual{"Die antwoord is ", "The answer is "} + dec(std::stoll(digits)));
         pause_then_next();
     }
+
+    MultiplicationSlots n_;
 };
 
 }  // namespace
 
-std::vector<BuiltType> long_multiplication_builds() {
-    BuiltType sheet{"Level1", {}, {}};
-    for (const auto& row : sheet_rows()) sheet.texts.insert(sheet.texts.end(), row.begin(), row.end());
-    return {sheet};
-}
-
-std::unique_ptr<Exercise> make_long_multiplication(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<LongMultiplication>(row, root);
-}
+const FamilyDef long_multiplication_family = family_of<LongMultiplication>();
 
 }  // namespace tapsums

@@ -29,9 +29,9 @@ void LongSum::generate() {
 
 void LongSum::ask(std::size_t s) {
     const Asked a = step(s);
-    say(r_, a.message);
+    say(a.message);
     hint(r_, a.hint);
-    const int k = deal_tiles(r_, a.right, a.tiles);
+    const int k = deal_tiles(r_, names(), a.right, a.tiles);
     if (arrangement_) *arrangement_ = k;
     if (detaches_chain_) detach(r_.numbers1, handlers_);
     attach(r_.numbers1, handlers_[s], [this, s](Element& tile) { on_tap(s, tile); });
@@ -58,7 +58,7 @@ void LongSum::pause_then_next() {
 }
 
 void scroll_to(AppRoot& r, float y) {
-    Element& tx = r.placed("tx");
+    Element& tx = *r.chrome().pane;
     if (tx.scroll) tx.scroll->scroll_y = y;
 }
 

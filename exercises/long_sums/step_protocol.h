@@ -42,6 +42,7 @@ struct Asked {
 
 class LongSum : public Exercise {
 public:
+    Slots* slots() override { return &names(); }
     // Opens a sum and asks its first step.
     void generate() override;
 
@@ -51,6 +52,8 @@ protected:
     // keeps each step's drawn tile arrangement.
     LongSum(AppRoot& root, std::vector<std::string> handlers, bool detaches_chain, double* arrangement);
 
+    // What the chain reaches: the step's tiles and message line, and the sheet it builds on.
+    virtual StepSlots& names() = 0;
     // Clears the sheet and draws a new sum.
     virtual void open() = 0;
     // Writes the sheet for step s and says what the step asks.
@@ -62,6 +65,7 @@ protected:
     virtual void close() = 0;
     // The pause with the finished sum on the sheet, then the next sum.
     void pause_then_next();
+    void say(const Bilingual& text) { tapsums::say(r_, names(), text); }
 
     AppRoot& r_;
 

@@ -8,9 +8,15 @@ namespace tapsums {
 
 namespace {
 
+struct BiggerNumberSlots : QuestionSlots {
+    BiggerNumberSlots() : QuestionSlots(kWordTiles, 2) {}
+};
+
 class BiggerNumber : public SingleQuestion {
 public:
+    using Names = BiggerNumberSlots;
     BiggerNumber(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -33,27 +39,24 @@ public:
         r.tempnumber1 = A;
         r.tempnumber2 = B;
 
-        r.placed("boodskap")
-            .set_label_text((Bilingual{"Watter een is meer ", "Which one is more "} + std::to_string(A) +
-                             Bilingual{" of ", " or "} + std::to_string(B))
-                                .in(r.taal));
+        write(n_.question, Bilingual{"Watter een is meer ", "Which one is more "} + std::to_string(A) +
+                               Bilingual{" of ", " or "} + std::to_string(B));
         const std::string words_a = ConvertNumberToString10000(r, A);
         const std::string words_b = ConvertNumberToString10000(r, B);
         r.santwoord = A > B ? words_a : words_b;
 
-        Element& ut1 = r.placed("utnumber1");
-        Element& ut2 = r.placed("utnumber2");
-        r.numbers1 = {ut1.handle(), ut2.handle()};
-        ut2.set_label_text(words_a);
-        ut1.set_label_text(words_b);
+        list_tiles(n_.tiles);
+        n_.tiles[1].set_label_text(words_a);
+        n_.tiles[0].set_label_text(words_b);
         cycle_.attach();
     }
+
+private:
+    BiggerNumberSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_bigger_number(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<BiggerNumber>(row, root);
-}
+const FamilyDef bigger_number_family = family_of<BiggerNumber>();
 
 }  // namespace tapsums

@@ -10,9 +10,16 @@ namespace tapsums {
 
 namespace {
 
+// The question panel and three tiles; the shell reaches the clock's hands.
+struct ClockSlots : QuestionSlots {
+    ClockSlots() : QuestionSlots(kTextTiles, 3) {}
+};
+
 class Clock : public SingleQuestion {
 public:
+    using Names = ClockSlots;
     Clock(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::ClockTile) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -39,7 +46,7 @@ public:
         hour->alpha = kActive;
         // Past the half hour the hour hand stands on its way to the next hour.
         if (q >= 2) hour->rotation = float(r.klokKortHandRot[std::size_t(h)] + 15);
-        r.placed("boodskap").set_label_text(r.vraagsin);
+        write(n_.question, r.vraagsin);
 
         // A quarter hour later: quarter to h is followed by h + 1 o'clock; an hour later
         // after eleven is twelve (hour 0). The right time is asked last, so that it stays
@@ -53,20 +60,18 @@ public:
                                           {&right, &next_quarter, &next_hour},
                                           {&next_hour, &next_quarter, &right}};
         const auto& row = texts[int(r.tempnommer4)];
-        Element& t1 = r.placed("tnumber1");
-        Element& t2 = r.placed("tnumber2");
-        Element& t3 = r.placed("tnumber3");
-        t1.set_label_text(*row[0]);
-        t2.set_label_text(*row[1]);
-        t3.set_label_text(*row[2]);
+        for (std::size_t k = 0; k < 3; ++k) n_.tiles[k].set_label_text(*row[k]);
         r.santwoord = right;
-        r.numbers1 = {t1.handle(), t2.handle(), t3.handle()};
+        list_tiles(n_.tiles);
         cycle_.attach();
     }
+
+private:
+    ClockSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_clock(const ScreenRow& row, AppRoot& root) { return std::make_unique<Clock>(row, root); }
+const FamilyDef clock_family = family_of<Clock>();
 
 }  // namespace tapsums

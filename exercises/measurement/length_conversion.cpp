@@ -19,9 +19,15 @@ constexpr int kWrongDivisor[3][3] = {
     {10, 1, 0},      // from m
 };
 
+struct LengthConversionSlots : QuestionSlots {
+    LengthConversionSlots() : QuestionSlots(kTextTiles, 2) {}
+};
+
 class LengthConversion : public SingleQuestion {
 public:
+    using Names = LengthConversionSlots;
     LengthConversion(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -39,27 +45,26 @@ public:
 
         r.leidraadstring =
             (Bilingual{"Wat is ", "What is "} + written_in(L, kLengthUnits[source]) + kEndings[target]).in(r.taal);
-        r.placed("boodskap").set_label_text(r.leidraadstring);
+        write(n_.question, r.leidraadstring);
 
         const std::string right = written_in(L, kLengthUnits[target]);
         const std::string wrong =
             shortest_decimal(L / double(kWrongDivisor[source][target])) + kLengthUnits[target].text;
         const bool right_first = target == 0;
-        Element& tile1 = r.placed("tnumber1");
-        Element& tile2 = r.placed("tnumber2");
-        tile1.set_label_text(right_first ? right : wrong);
-        tile2.set_label_text(right_first ? wrong : right);
+        n_.tiles[0].set_label_text(right_first ? right : wrong);
+        n_.tiles[1].set_label_text(right_first ? wrong : right);
         r.santwoord = right;
 
-        r.numbers1 = {tile1.handle(), tile2.handle()};
+        list_tiles(n_.tiles);
         cycle_.attach();
     }
+
+private:
+    LengthConversionSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_length_conversion(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<LengthConversion>(row, root);
-}
+const FamilyDef length_conversion_family = family_of<LengthConversion>();
 
 }  // namespace tapsums

@@ -19,11 +19,17 @@ constexpr Relation kRelations[] = {{true, true, "="}, {true, false, ">"}, {false
 // By layout code: the symbols on snumber1, snumber2, snumber3.
 constexpr const char* kLayouts[][3] = {{">", "<", "="}, {"=", "<", ">"}, {"<", "=", ">"}};
 
-constexpr const char* kTiles[] = {"snumber1", "snumber2", "snumber3"};
+// The question panel, the three symbol tiles and the statement's three boxes.
+struct RelationSymbolSlots : QuestionSlots {
+    RelationSymbolSlots() : QuestionSlots(kSmallTiles, 3) {}
+    SlotRow statement{*this, kShowBoxes, Role::Label, 3};
+};
 
 class RelationSymbol : public SingleQuestion {
 public:
+    using Names = RelationSymbolSlots;
     RelationSymbol(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -41,29 +47,26 @@ public:
 
         r.tempnumber3 = double(r.rnd().draw(0, 2));
         const Relation& rel = kRelations[std::size_t(r.tempnumber3)];
-        r.placed("snumber4").set_label_text(rel.left_greater ? greater : smaller);
-        r.placed("snumber5").set_label_text("??");
-        r.placed("snumber6").set_label_text(rel.right_greater ? greater : smaller);
+        n_.statement[0].set_label_text(rel.left_greater ? greater : smaller);
+        n_.statement[1].set_label_text("??");
+        n_.statement[2].set_label_text(rel.right_greater ? greater : smaller);
 
         r.tempnumber2 = double(r.rnd().draw(0, 2));
         const auto& layout = kLayouts[std::size_t(r.tempnumber2)];
-        r.numbers1.clear();
-        for (std::size_t k = 0; k < 3; ++k) {
-            Element& tile = r.placed(kTiles[k]);
-            tile.set_label_text(layout[k]);
-            r.numbers1.push_back(tile.handle());
-        }
+        list_tiles(n_.tiles);
+        for (std::size_t k = 0; k < 3; ++k) n_.tiles[k].set_label_text(layout[k]);
         r.santwoord = std::string(rel.symbol);
-        r.placed("boodskap").set_label_text(r.vraagsin);
+        write(n_.question, r.vraagsin);
 
         cycle_.attach();
     }
+
+private:
+    RelationSymbolSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_relation_symbol(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<RelationSymbol>(row, root);
-}
+const FamilyDef relation_symbol_family = family_of<RelationSymbol>();
 
 }  // namespace tapsums

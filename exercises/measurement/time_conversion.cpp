@@ -40,9 +40,15 @@ const ToMinutes kToMinutes[] = {
     {90, {"Een en 'n Halwe uur", "One and a half hour"}, "30", "120 "},
 };
 
+struct TimeConversionSlots : QuestionSlots {
+    TimeConversionSlots() : QuestionSlots(kTextTiles, 2) {}
+};
+
 class TimeConversion : public SingleQuestion {
 public:
+    using Names = TimeConversionSlots;
     TimeConversion(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -51,8 +57,8 @@ public:
         r.tempnommer2 = double(r.rnd().draw(0, 1));  // tile coin
         const auto c = std::size_t(r.tempnommer1) - 1;
         const bool coin1 = r.tempnommer2 == 1;
-        Element& tile1 = r.placed("tnumber1");
-        Element& tile2 = r.placed("tnumber2");
+        Element& tile1 = n_.tiles[0];
+        Element& tile2 = n_.tiles[1];
 
         if (r.tempnommer3 == 0) {
             const ToHours& row = kToHours[c];
@@ -61,9 +67,8 @@ public:
             tile2.set_label_text(coin1 ? right : row.wrong0.in(r.taal));
             r.santwoord = right;
             r.tempstring4 = std::to_string(row.minutes);
-            r.placed("boodskap").set_label_text(
-                (Bilingual{"Wat is ", "What is "} + r.tempstring4 + Bilingual{" Minute in ure ", " Minutes in Hours? "})
-                    .in(r.taal));
+            write(n_.question, Bilingual{"Wat is ", "What is "} + r.tempstring4 +
+                                   Bilingual{" Minute in ure ", " Minutes in Hours? "});
         } else {
             const ToMinutes& row = kToMinutes[c];
             const std::string right = std::to_string(row.minutes);
@@ -71,20 +76,20 @@ public:
             tile2.set_label_text(coin1 ? row.wrong1 : right);
             r.santwoord = double(row.minutes);
             r.tempstring4 = row.words.in(r.taal);
-            r.placed("boodskap").set_label_text(
-                (Bilingual{"Hoeveel is ", "How much is "} + row.words + Bilingual{" in Minute? ", " in Minutes?"})
-                    .in(r.taal));
+            write(n_.question,
+                  Bilingual{"Hoeveel is ", "How much is "} + row.words + Bilingual{" in Minute? ", " in Minutes?"});
         }
 
-        r.numbers1 = {tile1.handle(), tile2.handle()};
+        list_tiles(n_.tiles);
         cycle_.attach();
     }
+
+private:
+    TimeConversionSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_time_conversion(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<TimeConversion>(row, root);
-}
+const FamilyDef time_conversion_family = family_of<TimeConversion>();
 
 }  // namespace tapsums

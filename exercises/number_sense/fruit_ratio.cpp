@@ -26,12 +26,25 @@ const std::array<Fruit, 6> kFruit = {{
 
 std::string ratio(int a, int b) { return std::to_string(a) + ":" + std::to_string(b); }
 
+std::vector<BuiltType> fruit_pictures() {
+    std::vector<BuiltType> out;
+    for (const auto& f : kFruit) out.push_back({f.picture, {}, {}});
+    return out;
+}
+
+struct FruitRatioSlots : QuestionSlots {
+    FruitRatioSlots() : QuestionSlots(kSmallTiles, 3) {}
+    Builds pictures{*this, fruit_pictures()};
+};
+
 class FruitRatio : public SingleQuestion {
 public:
+    using Names = FruitRatioSlots;
     FruitRatio(const ScreenRow& row, AppRoot& root)
         // The Test instance's handler carries only the exercise's word.
         : SingleQuestion(root, CycleVariant::PictureHolder,
                          (row.instance == "Verhoudingtot" ? std::string() : row.instance) + "Hoeveelnumberclick") {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -58,10 +71,8 @@ public:
         place_row(n, 125);
         r.temptext1 = kFruit[std::size_t(k2)].name.in(r.taal);
 
-        r.placed("boodskap").set_label_text(
-            (Bilingual{"Die verhouding van ", "The ratio of "} + kFruit[std::size_t(k1)].name +
-             Bilingual{" tot ", " to "} + kFruit[std::size_t(k2)].name + " is?")
-                .in(r.taal));
+        write(n_.question, Bilingual{"Die verhouding van ", "The ratio of "} + kFruit[std::size_t(k1)].name +
+                               Bilingual{" tot ", " to "} + kFruit[std::size_t(k2)].name + " is?");
         r.santwoord = ratio(m, n);
 
         r.tempnumber3 = double(r.rnd().draw(0, 2));
@@ -72,12 +83,8 @@ public:
                 default: return {ratio(m + 1, n), ratio(m, n), ratio(n, m)};
             }
         }();
-        r.numbers1.clear();
-        for (std::size_t k = 0; k < 3; ++k) {
-            Element& tile = r.placed("snumber" + std::to_string(k + 1));
-            tile.set_label_text(texts[k]);
-            r.numbers1.push_back(tile.handle());
-        }
+        list_tiles(n_.tiles);
+        for (std::size_t k = 0; k < 3; ++k) n_.tiles[k].set_label_text(texts[k]);
         cycle_.attach();
     }
 
@@ -95,18 +102,12 @@ private:
             r.tempmc = r.holder->add_child(std::move(pic)).handle();
         }
     }
+
+    FruitRatioSlots n_;
 };
 
 }  // namespace
 
-std::vector<BuiltType> fruit_ratio_builds() {
-    std::vector<BuiltType> out;
-    for (const auto& f : kFruit) out.push_back({f.picture, {}, {}});
-    return out;
-}
-
-std::unique_ptr<Exercise> make_fruit_ratio(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<FruitRatio>(row, root);
-}
+const FamilyDef fruit_ratio_family = family_of<FruitRatio>();
 
 }  // namespace tapsums

@@ -10,9 +10,15 @@ namespace {
 // A whole number from 2 to 12, the ends half as likely as the numbers between.
 double two_to_twelve(AppRoot& r) { return double(r.rnd().draw(2, 10)); }
 
+struct OddOneOutSlots : QuestionSlots {
+    OddOneOutSlots() : QuestionSlots(kSmallTiles, 3) {}
+};
+
 class Multiples : public SingleQuestion {
 public:
-    Multiples(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    using Names = OddOneOutSlots;
+    Multiples(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -29,22 +35,27 @@ public:
                             Bilingual{" deel met 'n res?", " with a remainder?"})
                                .in(r.taal);
         r.tempnumber2 = double(r.rnd().draw(0, 2));
-        write("boodskap", r.vraagsin);
+        write(n_.question, r.vraagsin);
         // The odd one out is one off a multiple, so never a multiple itself.
         const double tiles[3][3] = {
             {n * a, n * b, n * a + 1}, {n * a, n * b + 1, n * b}, {n * b - 1, n * b, n * a}};
         static const int kOdd[] = {2, 1, 0};
         const int layout = int(r.tempnumber2);
-        list_tiles({"snumber1", "snumber2", "snumber3"});
+        list_tiles(n_.tiles);
         for (std::size_t k = 0; k < 3; ++k) r.numbers1[k]->set_label_text(digits(tiles[layout][k]));
         r.santwoord = digits(tiles[layout][kOdd[layout]]);
         cycle_.attach();
     }
+
+private:
+    OddOneOutSlots n_;
 };
 
 class Factors : public SingleQuestion {
 public:
-    Factors(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    using Names = OddOneOutSlots;
+    Factors(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -67,24 +78,22 @@ public:
                             Bilingual{" deur deel met 'n res?", " divide by with a remainder?"})
                                .in(r.taal);
         r.tempnumber2 = double(r.rnd().draw(0, 2));
-        write("boodskap", r.vraagsin);
+        write(n_.question, r.vraagsin);
         const double tiles[3][3] = {{a, b, c}, {a, c, b}, {c, b, a}};
         const int layout = int(r.tempnumber2);
-        list_tiles({"snumber1", "snumber2", "snumber3"});
+        list_tiles(n_.tiles);
         for (std::size_t k = 0; k < 3; ++k) r.numbers1[k]->set_label_text(digits(tiles[layout][k]));
         r.santwoord = digits(c);
         cycle_.attach();
     }
+
+private:
+    OddOneOutSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_multiples(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<Multiples>(root, row);
-}
-
-std::unique_ptr<Exercise> make_factors(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<Factors>(root, row);
-}
+const FamilyDef multiples_family = family_of<Multiples>();
+const FamilyDef factors_family = family_of<Factors>();
 
 }  // namespace tapsums

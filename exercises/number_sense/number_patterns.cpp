@@ -1,7 +1,7 @@
 // Number patterns: four terms of a sequence (up or down in 25s, a constant step, or a step
 // that grows by one) and three tiles for the term that comes next.
 #include "exercises/families.h"
-#include "exercises/common/single_question.h"
+#include "exercises/number_sense/patterns.h"
 
 namespace tapsums {
 
@@ -9,7 +9,9 @@ namespace {
 
 class NumberPatterns : public SingleQuestion {
 public:
-    NumberPatterns(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
+    using Names = PatternSlots;
+    NumberPatterns(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -23,8 +25,8 @@ public:
         r.vraagsin = Bilingual{"Kyk asseblief na die boonste patroon en kies die volgende term wat sal pas hieronder",
                                "Please study the series above and choose following term below which will fit "}
                          .in(r.taal);
-        list_tiles({"snumber1", "snumber2", "snumber3"});
-        write("boodskap", r.vraagsin);
+        list_tiles(n_.tiles);
+        write(n_.question, r.vraagsin);
 
         double terms[4], answer = 0;
         switch (kind) {
@@ -45,8 +47,7 @@ public:
                 answer = b + 3 * d + 6;
                 break;
         }
-        static const char* const kTermBoxes[] = {"snumber4", "snumber5", "snumber6", "snumber7"};
-        for (int k = 0; k < 4; ++k) write(kTermBoxes[k], digits(terms[k]));
+        for (int k = 0; k < 4; ++k) n_.terms[std::size_t(k)].set_label_text(digits(terms[k]));
         r.antwoord1 = answer;
 
         double tiles[3];
@@ -69,12 +70,13 @@ public:
         for (std::size_t k = 0; k < 3; ++k) r.numbers1[k]->set_label_text(digits(tiles[k]));
         cycle_.attach();
     }
+
+private:
+    PatternSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_number_patterns(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<NumberPatterns>(root, row);
-}
+const FamilyDef number_patterns_family = family_of<NumberPatterns>();
 
 }  // namespace tapsums

@@ -14,9 +14,16 @@ namespace {
 // bar, as high as two lines of text; the panel keeps the same room around it on all sides.
 constexpr float kFieldX = 50, kFieldY = 80, kFieldW = 400, kFieldH = 48;
 
+// The question stands in a field of its own; only the tiles are placed.
+struct PlaceValueSlots : Slots {
+    SlotRow tiles{*this, kTextTiles, Role::AnswerTile};
+};
+
 class PlaceValue : public SingleQuestion {
 public:
-    PlaceValue(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::QuestionField) {}
+    using Names = PlaceValueSlots;
+    PlaceValue(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::QuestionField) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -72,7 +79,7 @@ public:
         r.tempnumber5 = others[0];
         r.tempnumber6 = others[1];
 
-        list_tiles({"tnumber1", "tnumber2", "tnumber3"});
+        list_tiles(n_.tiles);
         r.tempnommer4 = double(r.rnd().draw(0, 2));
         const double w1 = r.tempnumber5, w2 = r.tempnumber6;
         const double layouts[3][3] = {{right, w1, w2}, {w2, right, w1}, {w1, w2, right}};
@@ -80,12 +87,13 @@ public:
         for (std::size_t n = 0; n < 3; ++n) r.numbers1[n]->set_label_text(digits(row[n]));
         cycle_.attach();
     }
+
+private:
+    PlaceValueSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_place_value(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<PlaceValue>(root, row);
-}
+const FamilyDef place_value_family = family_of<PlaceValue>();
 
 }  // namespace tapsums

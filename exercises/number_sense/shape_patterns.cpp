@@ -14,9 +14,23 @@ namespace {
 const std::array<const char*, 6> kShapes = {"Square", "Triangle", "Rectangle1", "Heart", "Circle", "Diamond"};
 const char* const kChoiceTile = "ShapeChoice";  // the tile each choice stands on
 
+std::vector<BuiltType> shape_pictures() {
+    std::vector<BuiltType> out = {{kChoiceTile, {}, {}}};
+    for (const char* k : kShapes) out.push_back({k, {}, {}});
+    return out;
+}
+
+// The question panel; the shapes and their tiles are built for each question.
+struct ShapePatternSlots : Slots {
+    Slot question{*this, kQuestionPanel};
+    Builds pictures{*this, shape_pictures()};
+};
+
 class ShapePatterns : public SingleQuestion {
 public:
+    using Names = ShapePatternSlots;
     ShapePatterns(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::ShapeTile) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -33,7 +47,7 @@ public:
         r.vraagsin = Bilingual{"Kyk asseblief na die boonste patroon en kies die volgende simbool wat sal pas hieronder",
                                "Please study the series above and choose the following symbol below which will fit "}
                          .in(r.taal);
-        r.placed("boodskap").set_label_text(r.vraagsin);
+        write(n_.question, r.vraagsin);
 
         std::array<double*, 3> colours = {&r.tempnumber1, &r.tempnumber2, &r.tempnumber3};
         for (r.i = 1; r.i <= 7; ++r.i) {
@@ -92,18 +106,12 @@ private:
         root_.colorTrans.colour = root_.colorshapes[std::size_t(colour_index)];
         root_.colorTrans.apply(pic);
     }
+
+    ShapePatternSlots n_;
 };
 
 }  // namespace
 
-std::vector<BuiltType> shape_patterns_builds() {
-    std::vector<BuiltType> out = {{kChoiceTile, {}, {}}};
-    for (const char* k : kShapes) out.push_back({k, {}, {}});
-    return out;
-}
-
-std::unique_ptr<Exercise> make_shape_patterns(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<ShapePatterns>(row, root);
-}
+const FamilyDef shape_patterns_family = family_of<ShapePatterns>();
 
 }  // namespace tapsums

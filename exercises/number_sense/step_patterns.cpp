@@ -1,7 +1,7 @@
 // Step patterns: four consecutive multiples of a step (5, 10, 25, 50 or 2..12) and three
 // tiles for the next one; the wrong tiles lie 25 below and above it, whatever the step.
 #include "exercises/families.h"
-#include "exercises/common/single_question.h"
+#include "exercises/number_sense/patterns.h"
 
 namespace tapsums {
 
@@ -9,7 +9,9 @@ namespace {
 
 class StepPatterns : public SingleQuestion {
 public:
-    StepPatterns(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
+    using Names = PatternSlots;
+    StepPatterns(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -25,10 +27,9 @@ public:
         r.vraagsin = Bilingual{"Kyk asseblief na die boonste patroon en kies die volgende term wat sal pas hieronder",
                                "Please study the series above and choose following term below which will fit "}
                          .in(r.taal);
-        list_tiles({"snumber1", "snumber2", "snumber3"});
-        write("boodskap", r.vraagsin);
-        static const char* const kTermBoxes[] = {"snumber4", "snumber5", "snumber6", "snumber7"};
-        for (int k = 0; k < 4; ++k) write(kTermBoxes[k], digits((a + k) * step));
+        list_tiles(n_.tiles);
+        write(n_.question, r.vraagsin);
+        for (int k = 0; k < 4; ++k) n_.terms[std::size_t(k)].set_label_text(digits((a + k) * step));
         const double answer = (a + 4) * step;
         r.antwoord1 = answer;
         r.tempnommer4 = double(r.rnd().draw(0, 2));
@@ -37,12 +38,13 @@ public:
         for (std::size_t k = 0; k < 3; ++k) r.numbers1[k]->set_label_text(digits(layouts[int(r.tempnommer4)][k]));
         cycle_.attach();
     }
+
+private:
+    PatternSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_step_patterns(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<StepPatterns>(root, row);
-}
+const FamilyDef step_patterns_family = family_of<StepPatterns>();
 
 }  // namespace tapsums

@@ -10,8 +10,6 @@ namespace tapsums {
 
 namespace {
 
-const char* const kValueCells[4] = {"maandag", "dinsdag", "woensdag", "donderdag"};
-const char* const kCaptionCells[4] = {"maandag1", "dinsdag1", "woensdag1", "donderdag1"};
 const Bilingual kDays[4] = {{"Maandag", "Monday"}, {"Dinsdag", "Tuesday"}, {"Woensdag", "Wednesday"},
                             {"Donderdag", "Thursday"}};
 
@@ -90,21 +88,28 @@ Bilingual hint_of(int story, int span, const std::string (&v)[4]) {
     return {af, h + sum};
 }
 
+// The question panel, the tiles, and the table's cells: each day's amount and its caption.
+struct DailyTotalsSlots : WordProblemSlots {
+    Slot table{*this, {"grafiek"}};
+    Parts amounts{table, {"maandag", "dinsdag", "woensdag", "donderdag"}};
+    Parts days{table, {"maandag1", "dinsdag1", "woensdag1", "donderdag1"}};
+};
+
 class DailyTotals : public SingleQuestion {
 public:
-    DailyTotals(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    using Names = DailyTotalsSlots;
+    DailyTotals(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
-        Element& grafiek = r.placed("grafiek");
-        auto part = [&r, &grafiek](const char* name) -> Element& { return r.art().part(grafiek, name); };
         int values[4];
         for (int& v : values) v = int(r.rnd().draw(1, 19));
         double* regs[4] = {&r.tempnommer1, &r.tempnommer2, &r.tempnommer3, &r.tempnommer4};
         for (int k = 0; k < 4; ++k) {
             *regs[k] = values[k];
-            part(kValueCells[k]).set_label_text(std::to_string(values[k]));
-            part(kCaptionCells[k]).set_label_text(kDays[k].in(r.taal));
+            n_.amounts[std::size_t(k)].set_label_text(std::to_string(values[k]));
+            n_.days[std::size_t(k)].set_label_text(kDays[k].in(r.taal));
         }
         const int story = int(r.rnd().draw(0, 2));
         const int span = int(r.rnd().draw(0, 2));
@@ -112,28 +117,23 @@ public:
         r.tempnommer6 = span;
 
         r.vraagsin = question_of(story, span).in(r.taal);
-        r.placed("boodskap").set_label_text(r.vraagsin);
+        write(n_.question, r.vraagsin);
         std::string shown[4];
-        for (int k = 0; k < 4; ++k) shown[k] = part(kValueCells[k]).label_text();
+        for (std::size_t k = 0; k < 4; ++k) shown[k] = n_.amounts[k].label_text();
         r.leidraadstring = hint_of(story, span, shown).in(r.taal);
         int total = 0;
         for (int k = 0; k <= span + 1; ++k) total += values[k];
         r.santwoord = std::to_string(total);
-        NearAnswerChoices(r);
+        NearAnswerChoices(r, n_.tiles);
         cycle_.attach();
     }
+
+private:
+    DailyTotalsSlots n_;
 };
 
 }  // namespace
 
-std::vector<BuiltType> daily_totals_builds() {
-    BuiltType chart{"Grafiek", {}, {}};
-    for (int k = 0; k < 4; ++k) chart.texts.insert(chart.texts.end(), {kValueCells[k], kCaptionCells[k]});
-    return {chart};
-}
-
-std::unique_ptr<Exercise> make_daily_totals(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<DailyTotals>(root, row);
-}
+const FamilyDef daily_totals_family = family_of<DailyTotals>();
 
 }  // namespace tapsums

@@ -9,7 +9,9 @@ namespace {
 
 class Money : public SingleQuestion {
 public:
-    Money(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    using Names = WordProblemSlots;
+    Money(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -50,11 +52,11 @@ public:
             hint = Bilingual{" Wat is  ", " What is  "} + n + "x(" + hi + " - " + lo + ")=??";
             answer = (higher - lower) * count;
         }
-        r.placed("boodskap").set_label_text(question.in(r.taal));
+        write(n_.question, question);
         r.leidraadstring = hint.in(r.taal);
         r.santwoord = std::to_string(answer);
 
-        r.numbers1 = {r.placed("snumber1").handle(), r.placed("snumber2").handle(), r.placed("snumber3").handle()};
+        list_tiles(n_.tiles);
         const std::string right = std::to_string(answer), w1 = std::to_string((higher - 2) * 2),
                           w2 = std::to_string((higher + 2) * 2);
         const int layout = int(r.rnd().draw(0, 2));
@@ -63,12 +65,13 @@ public:
         for (int k = 0; k < 3; ++k) r.numbers1[std::size_t(k)]->set_label_text(*texts[layout][k]);
         cycle_.attach();
     }
+
+private:
+    WordProblemSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_money(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<Money>(root, row);
-}
+const FamilyDef money_family = family_of<Money>();
 
 }  // namespace tapsums

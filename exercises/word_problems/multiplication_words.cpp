@@ -8,8 +8,8 @@
 
 namespace tapsums {
 
-void NearAnswerChoices(AppRoot& r) {
-    r.numbers1 = {r.placed("snumber1").handle(), r.placed("snumber2").handle(), r.placed("snumber3").handle()};
+void NearAnswerChoices(AppRoot& r, const SlotRow& tiles) {
+    r.numbers1 = tiles.handles();
     const int layout = int(r.rnd().draw(0, 2));
     long long a = 0;
     if (auto* s = std::get_if<std::string>(&r.santwoord)) a = std::stoll(*s);
@@ -59,7 +59,9 @@ const Story kStories[3] = {
 
 class MultiplicationWords : public SingleQuestion {
 public:
-    MultiplicationWords(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    using Names = WordProblemSlots;
+    MultiplicationWords(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -78,18 +80,19 @@ public:
         const Bilingual question = st.question[0] + x + st.question[1] + n + st.question[2];
         const Bilingual first_line = st.first_line[0] + x + st.first_line[1] + n + st.first_line[2];
         r.vraagsin = question.in(r.taal);
-        r.placed("boodskap").set_label_text(r.vraagsin);
+        write(n_.question, r.vraagsin);
         r.leidraadstring = (first_line + "\n" + Bilingual{"Dus ", "Thus "} + x + " X " + n + " = ??").in(r.taal);
         r.santwoord = std::to_string(amount * count);
-        NearAnswerChoices(r);
+        NearAnswerChoices(r, n_.tiles);
         cycle_.attach();
     }
+
+private:
+    WordProblemSlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_multiplication_words(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<MultiplicationWords>(root, row);
-}
+const FamilyDef multiplication_words_family = family_of<MultiplicationWords>();
 
 }  // namespace tapsums

@@ -10,19 +10,38 @@ namespace tapsums {
 
 namespace {
 
+// The table's cells: a row for each sport, its name and then five tally cells.
+constexpr int kRowCells = 6;
+std::vector<std::string> table_cells() {
+    std::vector<std::string> out;
+    for (int row = 1; row <= 3; ++row)
+        for (int cell = 1; cell <= kRowCells; ++cell) out.push_back("L" + std::to_string(row) + std::to_string(cell));
+    return out;
+}
+
+// The small question panel, the two tiles and the table with its cells and axis captions.
+struct SportsTableSlots : Slots {
+    Slot question{*this, {"kboodskap", Role::Label}};
+    SlotRow tiles{*this, kTextTiles, Role::AnswerTile, 2};
+    Slot table{*this, {"table"}};
+    Parts cells{table, table_cells()};
+    Part y_axis{table, "Yas"};
+    Part x_axis{table, "Xas"};
+};
+
 class SportsTable : public SingleQuestion {
 public:
-    SportsTable(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    using Names = SportsTableSlots;
+    SportsTable(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
-        Element& table = r.placed("table");
-        auto part = [&r, &table](const std::string& name) -> Element& { return r.art().part(table, name); };
         std::vector<Handle>* rows[3] = {&r.langl1, &r.langl2, &r.langl3};
-        for (int row = 0; row < 3; ++row) {
+        for (std::size_t row = 0; row < 3; ++row) {
             rows[row]->clear();
-            for (int cell = 1; cell <= 6; ++cell) {
-                Element& e = part("L" + std::to_string(row + 1) + std::to_string(cell));
+            for (std::size_t cell = 0; cell < kRowCells; ++cell) {
+                Element& e = n_.cells[row * kRowCells + cell];
                 e.set_label_text("");
                 rows[row]->push_back(e.handle());
             }
@@ -31,8 +50,8 @@ public:
         std::string names[3];
         for (int k = 0; k < 3; ++k) names[k] = sports[k].in(r.taal);
         for (int row = 0; row < 3; ++row) (*rows[row])[0]->set_label_text(names[row]);
-        part("Yas").set_label_text("Sport");
-        part("Xas").set_label_text(
+        n_.y_axis->set_label_text("Sport");
+        n_.x_axis->set_label_text(
             Bilingual{"Hoeveelheid kinders wat deel neem aan sport.", "Amount of children enrolled in sport."}.in(
                 r.taal));
 
@@ -122,28 +141,22 @@ public:
                 wrong = names[most];
                 break;
         }
-        r.placed("kboodskap").set_label_text(question.in(r.taal));
+        write(n_.question, question);
 
         const int coin = int(r.rnd().draw(0, 1));
         r.tempnommer4 = coin;
-        r.placed("tnumber1").set_label_text(coin == 0 ? right : wrong);
-        r.placed("tnumber2").set_label_text(coin == 0 ? wrong : right);
-        r.numbers1 = {r.placed("tnumber1").handle(), r.placed("tnumber2").handle()};
+        n_.tiles[0].set_label_text(coin == 0 ? right : wrong);
+        n_.tiles[1].set_label_text(coin == 0 ? wrong : right);
+        list_tiles(n_.tiles);
         cycle_.attach();
     }
+
+private:
+    SportsTableSlots n_;
 };
 
 }  // namespace
 
-std::vector<BuiltType> sports_table_builds() {
-    BuiltType table{"Table", {}, {"Yas", "Xas"}};
-    for (int row = 1; row <= 3; ++row)
-        for (int cell = 1; cell <= 6; ++cell) table.texts.push_back("L" + std::to_string(row) + std::to_string(cell));
-    return {table};
-}
-
-std::unique_ptr<Exercise> make_sports_table(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<SportsTable>(root, row);
-}
+const FamilyDef sports_table_family = family_of<SportsTable>();
 
 }  // namespace tapsums

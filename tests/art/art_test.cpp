@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -424,12 +426,21 @@ struct AssetCopy {
     }
 };
 
-// Every child the code reaches in a type, taken away in turn, stops the app at start with a
-// line naming the file that defines the type.
+// Every child the code reaches in a type, whether it builds the type or reaches a placed
+// element of it, taken away in turn, stops the app at start with a line naming the file
+// that defines the type.
 TEST(ArtReached, EachChildTheCodeReachesIsCheckedAtStart) {
     AssetCopy a;
+    std::vector<BuiltType> types = built_types();
+    std::set<std::string> placed_types;
+    for (const auto& label : entered_screens()) {
+        const auto screen = art().build_screen(label);
+        for (const auto& p : reached_on(label).placed)
+            if ((!p.children.empty() || !p.texts.empty()) && placed_types.insert(p.name).second)
+                types.push_back({screen->child(p.name)->type, p.children, p.texts});
+    }
     int removed = 0;
-    for (const auto& b : built_types()) {
+    for (const auto& b : types) {
         const std::string file = a.file_of(b.type);
         ASSERT_NE(file, "") << b.type;
         std::vector<std::string> reached = b.children;
@@ -449,6 +460,45 @@ TEST(ArtReached, EachChildTheCodeReachesIsCheckedAtStart) {
         }
     }
     EXPECT_GT(removed, 100);  // the counter, the clock's hands, the tables and the work sheets
+}
+
+// Every placed element a screen's code reaches, taken out of the layout file it stands in
+// (the screen's own or an included one), stops the app at start with one line naming the
+// layout of the first screen that reaches it there, and the element.
+TEST(ArtReached, EachPlacedElementTheCodeReachesIsCheckedAtStart) {
+    AssetCopy a;
+    const nlohmann::json index = a.read("screens/index.json");
+    // The files a layout takes its elements from: its own, then its includes'.
+    std::function<void(const std::string&, std::vector<std::string>&)> files_of = [&](const std::string& layout,
+                                                                                      std::vector<std::string>& out) {
+        out.push_back("screens/" + layout + ".json");
+        const nlohmann::json j = a.read(out.back());
+        for (const auto& e : j["elements"])
+            if (e.contains("include")) files_of(e["include"].get<std::string>(), out);
+    };
+    std::set<std::pair<std::string, std::string>> taken;  // (file, element)
+    for (const auto& label : entered_screens()) {
+        std::vector<std::string> files;
+        files_of(index[label].get<std::string>(), files);
+        for (const auto& p : reached_on(label).placed)
+            for (const auto& file : files) {
+                nlohmann::json j = a.read(file);
+                auto& elements = j["elements"];
+                const auto it = std::find_if(elements.begin(), elements.end(),
+                                             [&](const nlohmann::json& e) { return e.value("name", "") == p.name; });
+                if (it == elements.end() || !taken.insert({file, p.name}).second) continue;
+                elements.erase(it);
+                EXPECT_EQ(a.error_with(file, j),
+                          "assets/" + files[0] + ": screen " + label + " has no element '" + p.name + "'");
+            }
+    }
+    // Among them the title's, the menu's, the chrome's and every family's.
+    for (const auto& [file, name] : {std::pair<std::string, std::string>{"screens/hoof.json", "hoofvolgende"},
+                                     {"screens/keuse.json", "keuseToets"},
+                                     {"screens/chrome.json", "LCounter"},
+                                     {"screens/sports_table.json", "kboodskap"},
+                                     {"screens/long_division.json", "tx"}})
+        EXPECT_TRUE(taken.count({file, name})) << file << " " << name;
 }
 
 // A child's text taken away leaves a blank tile: the tile's type names the fault.
@@ -534,14 +584,21 @@ struct Misplaced {
 
 class ArtPlaced : public ::testing::TestWithParam<Misplaced> {};
 
-// Buttons "b", answer tiles "a1", "a2" and a label "l", as the code names them.
+// Buttons "b", answer tiles "a1", "a2" and a label "l", as the code names them, each where
+// the screen has it.
 TEST_P(ArtPlaced, AButtonOrAnswerTileAChildCannotUseIsReportedAtStart) {
     Fixture f;
     f.write("screens/s.json", std::string(R"({"elements": [)") + GetParam().elements + R"(, {"include": "z"}]})");
     f.write("screens/z.json", R"({"elements": [{"name": "b", "type": "Tile", "x": 0, "y": 0}]})");
     std::string e;
     try {
-        Art::load(f.dir).check_placed(PlacedNames{{"l"}, {"b"}, {"a1", "a2"}});
+        const Art a = Art::load(f.dir);
+        const auto screen = a.build_screen("S");
+        std::vector<PlacedName> reached;
+        for (const PlacedName& n : {PlacedName{"l", Role::Label}, PlacedName{"b", Role::Button},
+                                    PlacedName{"a1", Role::AnswerTile}, PlacedName{"a2", Role::AnswerTile}})
+            if (screen->child(n.name)) reached.push_back(n);
+        a.check_placed("S", reached);
     } catch (const ArtError& err) {
         e = err.what();
     }
@@ -577,7 +634,7 @@ TEST(ArtPlaced, AButtonOffTheStageInAnIncludedLayoutNamesThatLayout) {
         {"name": "b", "type": "Tile", "x": 9999, "y": 0}]})");
     std::string e;
     try {
-        Art::load(f.dir).check_placed(PlacedNames{{}, {"b"}, {}});
+        Art::load(f.dir).check_placed("S", {{"b", Role::Button}});
     } catch (const ArtError& err) {
         e = err.what();
     }
