@@ -10,6 +10,7 @@
 // L23 (quotient) res; `langl3` L31..L33; `langl4` L41..L43; `langl5` L51..L53; `langl6`
 // L61..L63.
 #include <array>
+#include <stdexcept>
 
 #include "exercises/families.h"
 #include "exercises/long_sums/step_protocol.h"
@@ -130,10 +131,16 @@ private:
 
     // The asked steps D0 to D6, in order.
     Asked step(std::size_t s) override {
-        static constexpr Asked (LongDivision::*kSteps[])() = {&LongDivision::D0, &LongDivision::D1, &LongDivision::D2,
-                                                               &LongDivision::D3, &LongDivision::D4, &LongDivision::D5,
-                                                               &LongDivision::D6};
-        return (this->*kSteps[s])();
+        switch (s) {
+            case 0: return D0();
+            case 1: return D1();
+            case 2: return D2();
+            case 3: return D3();
+            case 4: return D4();
+            case 5: return D5();
+            case 6: return D6();
+        }
+        throw std::logic_error("long division: no step " + std::to_string(s));
     }
 
     // D0: the first quotient digit.
