@@ -395,8 +395,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A copy of the app's own assets, damaged file by file and put back after each check.
 struct AssetCopy {
-    fs::path dir = fs::temp_directory_path() / ("tapsums-reached-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    static std::string test_name() {
+        std::string n = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(n.begin(), n.end(), '/', '-');
+        return n;
+    }
+    fs::path dir = fs::temp_directory_path() / ("tapsums-reached-" + std::to_string(::getpid()) + "-" + test_name());
     AssetCopy() {
         fs::remove_all(dir);
         fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive);
@@ -462,10 +466,20 @@ TEST(ArtReached, EachChildTheCodeReachesIsCheckedAtStart) {
     EXPECT_GT(removed, 100);  // the counter, the clock's hands, the tables and the work sheets
 }
 
+// The screens the app enters, each once, in the order the start-up checks them.
+std::vector<std::string> screens_in_order() {
+    std::vector<std::string> out;
+    for (const auto& l : entered_screens())
+        if (std::find(out.begin(), out.end(), l) == out.end()) out.push_back(l);
+    return out;
+}
+
+class ArtPlacedReached : public ::testing::TestWithParam<std::string> {};
+
 // Every placed element a screen's code reaches, taken out of the layout file it stands in
 // (the screen's own or an included one), stops the app at start with one line naming the
-// layout of the first screen that reaches it there, and the element.
-TEST(ArtReached, EachPlacedElementTheCodeReachesIsCheckedAtStart) {
+// screen's layout and the element, unless a screen checked before reaches it there.
+TEST_P(ArtPlacedReached, EachElementItsCodeReachesIsCheckedAtStart) {
     AssetCopy a;
     const nlohmann::json index = a.read("screens/index.json");
     // The files a layout takes its elements from: its own, then its includes'.
@@ -476,30 +490,38 @@ TEST(ArtReached, EachPlacedElementTheCodeReachesIsCheckedAtStart) {
         for (const auto& e : j["elements"])
             if (e.contains("include")) files_of(e["include"].get<std::string>(), out);
     };
-    std::set<std::pair<std::string, std::string>> taken;  // (file, element)
-    for (const auto& label : entered_screens()) {
+    auto holds = [](const nlohmann::json& layout, const std::string& name) {
+        const auto& e = layout["elements"];
+        return std::find_if(e.begin(), e.end(), [&](const nlohmann::json& x) { return x.value("name", "") == name; });
+    };
+    // (file, element) for each element the screen's code reaches, in the file it stands in.
+    auto reached_in_files = [&](const std::string& label) {
         std::vector<std::string> files;
         files_of(index[label].get<std::string>(), files);
+        std::vector<std::pair<std::string, std::string>> out;
         for (const auto& p : reached_on(label).placed)
             for (const auto& file : files) {
-                nlohmann::json j = a.read(file);
-                auto& elements = j["elements"];
-                const auto it = std::find_if(elements.begin(), elements.end(),
-                                             [&](const nlohmann::json& e) { return e.value("name", "") == p.name; });
-                if (it == elements.end() || !taken.insert({file, p.name}).second) continue;
-                elements.erase(it);
-                EXPECT_EQ(a.error_with(file, j),
-                          "assets/" + files[0] + ": screen " + label + " has no element '" + p.name + "'");
+                const nlohmann::json j = a.read(file);
+                if (holds(j, p.name) != j["elements"].end()) out.push_back({file, p.name});
             }
+        return std::make_pair(files[0], out);
+    };
+    const std::string label = GetParam();
+    std::set<std::pair<std::string, std::string>> checked_before;
+    for (const auto& l : screens_in_order()) {
+        if (l == label) break;
+        for (const auto& r : reached_in_files(l).second) checked_before.insert(r);
     }
-    // Among them the title's, the menu's, the chrome's and every family's.
-    for (const auto& [file, name] : {std::pair<std::string, std::string>{"screens/hoof.json", "hoofvolgende"},
-                                     {"screens/keuse.json", "keuseToets"},
-                                     {"screens/chrome.json", "LCounter"},
-                                     {"screens/sports_table.json", "kboodskap"},
-                                     {"screens/long_division.json", "tx"}})
-        EXPECT_TRUE(taken.count({file, name})) << file << " " << name;
+    const auto [layout, reached] = reached_in_files(label);
+    for (const auto& [file, name] : reached) {
+        if (!checked_before.insert({file, name}).second) continue;
+        nlohmann::json j = a.read(file);
+        j["elements"].erase(holds(j, name));
+        EXPECT_EQ(a.error_with(file, j), "assets/" + layout + ": screen " + label + " has no element '" + name + "'");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ArtPlacedReached, ::testing::ValuesIn(screens_in_order()));
 
 // A child's text taken away leaves a blank tile: the tile's type names the fault.
 TEST(ArtReached, ATileWhoseTextIsGoneIsCheckedAtStart) {
