@@ -181,7 +181,6 @@ void AppRoot::startup() {
     taal = 1;
     title_->grade->set_label_text(Bilingual{"Graad 4", "Grade 4"}.in(taal));
     title_->subject->set_label_text(Bilingual{"Wiskunde", "Mathematics"}.in(taal));
-    title_->label->set_label_text(Bilingual{"Totsiens", "Goodbye"}.in(taal));
 
     unshown_.push_back(std::make_unique<Element>("holder", "holder"));
     holder = unshown_.back()->handle();
@@ -207,12 +206,18 @@ void AppRoot::startup() {
         stop_all_sounds();
         enter_screen(kMenuScreen);
     });
-    auto goodbye = [this](Element&) {
-        stop_all_sounds();
-        quit();
-    };
-    title_->button->add_listener("hooftotsiens_MouseClickHandler_2", goodbye);
-    title_->label->add_listener("hooftotsiens_MouseClickHandler_2", goodbye);
+    offer_goodbye(*title_);
+}
+
+void AppRoot::offer_goodbye(GoodbyeSlots& at) {
+    at.label->set_label_text(Bilingual{"Totsiens", "Goodbye"}.in(taal));
+    for (const Slot* s : {&at.button, &at.label})
+        (*s)->add_listener("hooftotsiens_MouseClickHandler_2", [this](Element&) { goodbye(); });
+}
+
+void AppRoot::goodbye() {
+    stop_all_sounds();
+    quit();
 }
 
 // ---- menu ----------------------------------------------------------------------------
@@ -229,19 +234,11 @@ void AppRoot::menu_setup() {
          Bilingual{"Kies Toets as U alles in een wil oefen.", "Choose Test if you want to practice all in one."} +
          "\n" + Bilingual{"Totsiens om te eindig", "Goodbye to Exit"})
             .in(taal));
-    menu_->labels[0].set_label_text(kMenu[0].text.in(taal));
-    menu_->label->set_label_text(Bilingual{"Totsiens", "Goodbye"}.in(taal));
-    for (std::size_t k = 1; k < std::size(kMenu); ++k) menu_->labels[k].set_label_text(kMenu[k].text.in(taal));
-
-    auto goodbye = [this](Element&) {
-        stop_all_sounds();
-        quit();
-    };
-    menu_->button->add_listener("hooftotsiens_MouseClickHandler_2", goodbye);
-    menu_->label->add_listener("hooftotsiens_MouseClickHandler_2", goodbye);
+    offer_goodbye(*menu_);
     for (std::size_t k = 0; k < std::size(kMenu); ++k) {
         const Section s = kMenu[k].section;
         auto fn = [this, s](Element&) { section_handler(s); };
+        menu_->labels[k].set_label_text(kMenu[k].text.in(taal));
         menu_->buttons[k].add_listener(kMenu[k].handler, fn);
         menu_->labels[k].add_listener(kMenu[k].handler, fn);
     }
@@ -368,10 +365,7 @@ void AppRoot::show_panel() {
     auto panel = art_.build_symbol(kPanel, kPanel);
     Element& added = stage_.add_topmost(std::move(panel));
     networkbutton = added.handle();
-    art_.part(added, kPanelButton).add_listener("tosiensbutton_MouseClickHandler_34", [this](Element&) {
-        stop_all_sounds();
-        quit();
-    });
+    art_.part(added, kPanelButton).add_listener("tosiensbutton_MouseClickHandler_34", [this](Element&) { goodbye(); });
 }
 
 void AppRoot::initConnectionOn() {

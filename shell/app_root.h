@@ -59,6 +59,7 @@ struct Services {
 
 using ExerciseFactory = std::function<std::unique_ptr<Exercise>(const ScreenRow&, AppRoot&)>;
 
+struct GoodbyeSlots;
 struct TitleSlots;
 struct MenuSlots;
 
@@ -162,6 +163,9 @@ private:
     void register_help(const ScreenRow& row);
     void show_panel();
     void section_handler(Section s);
+    // The Goodbye label written and both its button and label quitting the app.
+    void offer_goodbye(GoodbyeSlots& at);
+    void goodbye();
 
     const Art& art_;
     Stage& stage_;
