@@ -7,40 +7,22 @@ namespace tapsums {
 
 namespace {
 
-class StepPatterns : public SingleQuestion {
+class StepPatterns : public Pattern {
 public:
-    using Names = PatternSlots;
-    StepPatterns(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
-    Slots* slots() override { return &n_; }
+    StepPatterns(const ScreenRow& row, AppRoot& root) : Pattern(row, root) {}
 
     void generate() override {
         AppRoot& r = root_;
-        do {
-            r.tempnommer1 = double(r.rnd().draw(1, 11));
-            r.tempnommer2 = double(r.rnd().draw(1, 11));
-        } while (!(r.tempnommer1 < r.tempnommer2));
+        draw_ascending(1, 11, 1, 11);
         r.tempnommer6 = double(r.rnd().draw(0, 5));
         static const double kSteps[] = {5, 10, 25, 50};
         const int s = int(r.tempnommer6);
         if (s < 4) r.tempnommer2 = kSteps[s];
         const double a = r.tempnommer1, step = r.tempnommer2;
-        r.vraagsin = Bilingual{"Kyk asseblief na die boonste patroon en kies die volgende term wat sal pas hieronder",
-                               "Please study the series above and choose following term below which will fit "}
-                         .in(r.taal);
-        list_tiles(n_.tiles);
-        write(n_.question, r.vraagsin);
-        for (int k = 0; k < 4; ++k) n_.terms[std::size_t(k)].set_label_text(digits((a + k) * step));
-        const double answer = (a + 4) * step;
-        r.antwoord1 = answer;
-        r.tempnommer4 = double(r.rnd().draw(0, 2));
-        const double lo = answer - 25, hi = answer + 25;
-        const double layouts[3][3] = {{answer, lo, hi}, {lo, answer, hi}, {hi, lo, answer}};
-        for (std::size_t k = 0; k < 3; ++k) r.numbers1[k]->set_label_text(digits(layouts[int(r.tempnommer4)][k]));
+        ask({a * step, (a + 1) * step, (a + 2) * step, (a + 3) * step}, (a + 4) * step);
+        show_tiles(around_by_25((a + 4) * step));
         cycle_.attach();
     }
-
-private:
-    PatternSlots n_;
 };
 
 }  // namespace
