@@ -21,6 +21,12 @@ struct QuestionSlots : Slots {
     SlotRow tiles;
 };
 
+// The same for the first N of the row `Tiles`.
+template <const std::vector<std::string>& Tiles, std::size_t N>
+struct QuestionAnd : QuestionSlots {
+    QuestionAnd() : QuestionSlots(Tiles, N) {}
+};
+
 class SingleQuestion : public Exercise {
 protected:
     // The answer handler is the instance name with "numberclick"; it asks the next
@@ -40,6 +46,19 @@ protected:
 
     AppRoot& root_;
     AnswerCycle cycle_;
+};
+
+// A single question whose screens reach what the slot set S declares.
+template <class S>
+class SingleQuestionOn : public SingleQuestion {
+public:
+    using Names = S;
+    Slots* slots() override { return &n_; }
+
+protected:
+    using SingleQuestion::SingleQuestion;
+
+    S n_;
 };
 
 }  // namespace tapsums

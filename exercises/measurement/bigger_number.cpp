@@ -8,15 +8,11 @@ namespace tapsums {
 
 namespace {
 
-struct BiggerNumberSlots : QuestionSlots {
-    BiggerNumberSlots() : QuestionSlots(kWordTiles, 2) {}
-};
+using BiggerNumberSlots = QuestionAnd<kWordTiles, 2>;
 
-class BiggerNumber : public SingleQuestion {
+class BiggerNumber : public SingleQuestionOn<BiggerNumberSlots> {
 public:
-    using Names = BiggerNumberSlots;
-    BiggerNumber(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
-    Slots* slots() override { return &n_; }
+    BiggerNumber(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -50,9 +46,6 @@ public:
         n_.tiles[0].set_label_text(words_b);
         cycle_.attach();
     }
-
-private:
-    BiggerNumberSlots n_;
 };
 
 }  // namespace

@@ -11,15 +11,11 @@ namespace tapsums {
 namespace {
 
 // The question panel and three tiles; the shell reaches the clock's hands.
-struct ClockSlots : QuestionSlots {
-    ClockSlots() : QuestionSlots(kTextTiles, 3) {}
-};
+using ClockSlots = QuestionAnd<kTextTiles, 3>;
 
-class Clock : public SingleQuestion {
+class Clock : public SingleQuestionOn<ClockSlots> {
 public:
-    using Names = ClockSlots;
-    Clock(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::ClockTile) {}
-    Slots* slots() override { return &n_; }
+    Clock(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::ClockTile) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -65,9 +61,6 @@ public:
         list_tiles(n_.tiles);
         cycle_.attach();
     }
-
-private:
-    ClockSlots n_;
 };
 
 }  // namespace

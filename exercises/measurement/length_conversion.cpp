@@ -19,15 +19,11 @@ constexpr int kWrongDivisor[3][3] = {
     {10, 1, 0},      // from m
 };
 
-struct LengthConversionSlots : QuestionSlots {
-    LengthConversionSlots() : QuestionSlots(kTextTiles, 2) {}
-};
+using LengthConversionSlots = QuestionAnd<kTextTiles, 2>;
 
-class LengthConversion : public SingleQuestion {
+class LengthConversion : public SingleQuestionOn<LengthConversionSlots> {
 public:
-    using Names = LengthConversionSlots;
-    LengthConversion(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
-    Slots* slots() override { return &n_; }
+    LengthConversion(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -58,9 +54,6 @@ public:
         list_tiles(n_.tiles);
         cycle_.attach();
     }
-
-private:
-    LengthConversionSlots n_;
 };
 
 }  // namespace

@@ -25,11 +25,9 @@ struct RelationSymbolSlots : QuestionSlots {
     SlotRow statement{*this, kShowBoxes, Role::Label, 3};
 };
 
-class RelationSymbol : public SingleQuestion {
+class RelationSymbol : public SingleQuestionOn<RelationSymbolSlots> {
 public:
-    using Names = RelationSymbolSlots;
-    RelationSymbol(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
-    Slots* slots() override { return &n_; }
+    RelationSymbol(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -60,9 +58,6 @@ public:
 
         cycle_.attach();
     }
-
-private:
-    RelationSymbolSlots n_;
 };
 
 }  // namespace

@@ -40,15 +40,11 @@ const ToMinutes kToMinutes[] = {
     {90, {"Een en 'n Halwe uur", "One and a half hour"}, "30", "120 "},
 };
 
-struct TimeConversionSlots : QuestionSlots {
-    TimeConversionSlots() : QuestionSlots(kTextTiles, 2) {}
-};
+using TimeConversionSlots = QuestionAnd<kTextTiles, 2>;
 
-class TimeConversion : public SingleQuestion {
+class TimeConversion : public SingleQuestionOn<TimeConversionSlots> {
 public:
-    using Names = TimeConversionSlots;
-    TimeConversion(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
-    Slots* slots() override { return &n_; }
+    TimeConversion(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -83,9 +79,6 @@ public:
         list_tiles(n_.tiles);
         cycle_.attach();
     }
-
-private:
-    TimeConversionSlots n_;
 };
 
 }  // namespace

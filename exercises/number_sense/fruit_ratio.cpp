@@ -37,14 +37,12 @@ struct FruitRatioSlots : QuestionSlots {
     Builds pictures{*this, fruit_pictures()};
 };
 
-class FruitRatio : public SingleQuestion {
+class FruitRatio : public SingleQuestionOn<FruitRatioSlots> {
 public:
-    using Names = FruitRatioSlots;
     FruitRatio(const ScreenRow& row, AppRoot& root)
         // The Test instance's handler carries only the exercise's word.
-        : SingleQuestion(root, CycleVariant::PictureHolder,
-                         (row.instance == "Verhoudingtot" ? std::string() : row.instance) + "Hoeveelnumberclick") {}
-    Slots* slots() override { return &n_; }
+        : SingleQuestionOn(root, CycleVariant::PictureHolder,
+                           (row.instance == "Verhoudingtot" ? std::string() : row.instance) + "Hoeveelnumberclick") {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -102,8 +100,6 @@ private:
             r.tempmc = r.holder->add_child(std::move(pic)).handle();
         }
     }
-
-    FruitRatioSlots n_;
 };
 
 }  // namespace

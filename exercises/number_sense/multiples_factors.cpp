@@ -7,18 +7,12 @@ namespace tapsums {
 
 namespace {
 
-struct OddOneOutSlots : QuestionSlots {
-    OddOneOutSlots() : QuestionSlots(kSmallTiles, 3) {}
-};
+using OddOneOutSlots = QuestionAnd<kSmallTiles, 3>;
 
 // Which of three numbers is the odd one: the question, its hint, and the tiles.
-class OddOneOut : public SingleQuestion {
-public:
-    using Names = OddOneOutSlots;
-    Slots* slots() override { return &n_; }
-
+class OddOneOut : public SingleQuestionOn<OddOneOutSlots> {
 protected:
-    OddOneOut(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    OddOneOut(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     // Draws each register from 2 to 12, the ends half as likely as the numbers between, all
     // of them again until `holds`.
@@ -44,8 +38,6 @@ protected:
         r.santwoord = digits(layouts[layout][kOdd[layout]]);
         cycle_.attach();
     }
-
-    OddOneOutSlots n_;
 };
 
 // Which of three numbers is not a multiple of n.

@@ -14,13 +14,9 @@ struct PatternSlots : QuestionSlots {
     SlotRow terms{*this, kShowBoxes, Role::Label};
 };
 
-class Pattern : public SingleQuestion {
-public:
-    using Names = PatternSlots;
-    Slots* slots() override { return &n_; }
-
+class Pattern : public SingleQuestionOn<PatternSlots> {
 protected:
-    Pattern(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
+    Pattern(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::NumberAnswer) {}
 
     // Draws tempnommer1 from a to a + n and tempnommer2 from b to b + m, both again until
     // the first is the smaller.
@@ -30,8 +26,6 @@ protected:
     // The answer and the numbers 25 below and above it, in the layout drawn into tempnommer4.
     std::array<double, 3> around_by_25(double answer);
     void show_tiles(const std::array<double, 3>& values);
-
-    PatternSlots n_;
 };
 
 }  // namespace tapsums

@@ -19,11 +19,9 @@ struct PlaceValueSlots : Slots {
     SlotRow tiles{*this, kTextTiles, Role::AnswerTile};
 };
 
-class PlaceValue : public SingleQuestion {
+class PlaceValue : public SingleQuestionOn<PlaceValueSlots> {
 public:
-    using Names = PlaceValueSlots;
-    PlaceValue(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::QuestionField) {}
-    Slots* slots() override { return &n_; }
+    PlaceValue(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::QuestionField) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -87,9 +85,6 @@ public:
         for (std::size_t n = 0; n < 3; ++n) r.numbers1[n]->set_label_text(digits(row[n]));
         cycle_.attach();
     }
-
-private:
-    PlaceValueSlots n_;
 };
 
 }  // namespace

@@ -8,15 +8,11 @@ namespace tapsums {
 
 namespace {
 
-struct RoundingSlots : QuestionSlots {
-    RoundingSlots() : QuestionSlots(kNumberTiles, 2) {}
-};
+using RoundingSlots = QuestionAnd<kNumberTiles, 2>;
 
-class Rounding : public SingleQuestion {
+class Rounding : public SingleQuestionOn<RoundingSlots> {
 public:
-    using Names = RoundingSlots;
-    Rounding(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
-    Slots* slots() override { return &n_; }
+    Rounding(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::NumberAnswer) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -38,9 +34,6 @@ public:
         list_tiles(n_.tiles);
         cycle_.attach();
     }
-
-private:
-    RoundingSlots n_;
 };
 
 }  // namespace

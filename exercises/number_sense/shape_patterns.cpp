@@ -26,11 +26,9 @@ struct ShapePatternSlots : Slots {
     Builds pictures{*this, shape_pictures()};
 };
 
-class ShapePatterns : public SingleQuestion {
+class ShapePatterns : public SingleQuestionOn<ShapePatternSlots> {
 public:
-    using Names = ShapePatternSlots;
-    ShapePatterns(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::ShapeTile) {}
-    Slots* slots() override { return &n_; }
+    ShapePatterns(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::ShapeTile) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -106,8 +104,6 @@ private:
         root_.colorTrans.colour = root_.colorshapes[std::size_t(colour_index)];
         root_.colorTrans.apply(pic);
     }
-
-    ShapePatternSlots n_;
 };
 
 }  // namespace

@@ -95,11 +95,9 @@ struct DailyTotalsSlots : WordProblemSlots {
     Parts days{table, {"maandag1", "dinsdag1", "woensdag1", "donderdag1"}};
 };
 
-class DailyTotals : public SingleQuestion {
+class DailyTotals : public SingleQuestionOn<DailyTotalsSlots> {
 public:
-    using Names = DailyTotalsSlots;
-    DailyTotals(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
-    Slots* slots() override { return &n_; }
+    DailyTotals(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -127,9 +125,6 @@ public:
         NearAnswerChoices(r, n_.tiles);
         cycle_.attach();
     }
-
-private:
-    DailyTotalsSlots n_;
 };
 
 }  // namespace

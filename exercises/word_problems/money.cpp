@@ -7,11 +7,9 @@ namespace tapsums {
 
 namespace {
 
-class Money : public SingleQuestion {
+class Money : public SingleQuestionOn<WordProblemSlots> {
 public:
-    using Names = WordProblemSlots;
-    Money(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
-    Slots* slots() override { return &n_; }
+    Money(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -65,9 +63,6 @@ public:
         for (int k = 0; k < 3; ++k) r.numbers1[std::size_t(k)]->set_label_text(*texts[layout][k]);
         cycle_.attach();
     }
-
-private:
-    WordProblemSlots n_;
 };
 
 }  // namespace

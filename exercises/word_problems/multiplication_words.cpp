@@ -57,11 +57,9 @@ const Story kStories[3] = {
       {" pakke. ", " bags. "}}},
 };
 
-class MultiplicationWords : public SingleQuestion {
+class MultiplicationWords : public SingleQuestionOn<WordProblemSlots> {
 public:
-    using Names = WordProblemSlots;
-    MultiplicationWords(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
-    Slots* slots() override { return &n_; }
+    MultiplicationWords(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -86,9 +84,6 @@ public:
         NearAnswerChoices(r, n_.tiles);
         cycle_.attach();
     }
-
-private:
-    WordProblemSlots n_;
 };
 
 }  // namespace

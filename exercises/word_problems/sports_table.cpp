@@ -45,11 +45,9 @@ struct Question {
     std::string right, wrong;
 };
 
-class SportsTable : public SingleQuestion {
+class SportsTable : public SingleQuestionOn<SportsTableSlots> {
 public:
-    using Names = SportsTableSlots;
-    SportsTable(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
-    Slots* slots() override { return &n_; }
+    SportsTable(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -184,8 +182,6 @@ private:
         n_.tiles[1].set_label_text(coin == 0 ? wrong : right);
         list_tiles(n_.tiles);
     }
-
-    SportsTableSlots n_;
 };
 
 }  // namespace

@@ -9,9 +9,7 @@
 namespace tapsums {
 
 // The question panel and the three small answer tiles.
-struct WordProblemSlots : QuestionSlots {
-    WordProblemSlots() : QuestionSlots(kSmallTiles, 3) {}
-};
+using WordProblemSlots = QuestionAnd<kSmallTiles, 3>;
 
 // Fills the three tiles with the right answer (read from `santwoord` as a whole number)
 // and two different wrong whole numbers near it, in one of three layouts, and makes
