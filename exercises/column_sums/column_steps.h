@@ -73,7 +73,7 @@ protected:
     void show(std::vector<Handle>& list, int index, const std::string& text);
     void show(std::vector<Handle>& list, int index, int v) { show(list, index, std::to_string(v)); }
     void set_alpha(std::vector<Handle>& list, int index, float alpha);
-    // Active and asked: "?".
+    // Active, showing "?".
     void ask(std::vector<Handle>& list, int index);
     // Done: its column is finished.
     void done(std::vector<Handle>& list, int index) { set_alpha(list, index, kDone); }
