@@ -38,6 +38,19 @@ bool holds_text(const Element& e) {
     return e.text || (label && label->text);
 }
 
+// The children that code reaches in an element, named at `where`: each must exist, and
+// each of `texts` must hold a text.
+void check_children(const Element& e, const std::string& where, const std::vector<std::string>& children,
+                    const std::vector<std::string>& texts) {
+    for (const auto& c : children)
+        if (!e.child(c)) throw ArtError(where + ": missing child " + in_quotes(c));
+    for (const auto& c : texts) {
+        const Element* t = e.child(c);
+        if (!t) throw ArtError(where + ": missing child " + in_quotes(c));
+        if (!holds_text(*t)) throw ArtError(where + ": child " + in_quotes(c) + " must hold a text");
+    }
+}
+
 }  // namespace
 
 Art Art::load(const fs::path& dir) {
@@ -136,15 +149,8 @@ void Art::check_built(const std::vector<BuiltType>& built) const {
         if (!symbols_.contains(b.type))
             throw ArtError("assets/symbols.json: missing type " + in_quotes(b.type) +
                            " (defined there or in assets/symbols/), which the app builds");
-        const std::string where = symbol_files_.at(b.type) + ": type " + in_quotes(b.type);
-        auto e = build_symbol(b.type, b.type);
-        for (const auto& c : b.children)
-            if (!e->child(c)) throw ArtError(where + ": missing child " + in_quotes(c));
-        for (const auto& c : b.texts) {
-            const Element* t = e->child(c);
-            if (!t) throw ArtError(where + ": missing child " + in_quotes(c));
-            if (!holds_text(*t)) throw ArtError(where + ": child " + in_quotes(c) + " must hold a text");
-        }
+        check_children(*build_symbol(b.type, b.type), symbol_files_.at(b.type) + ": type " + in_quotes(b.type),
+                       b.children, b.texts);
     }
 }
 
@@ -158,42 +164,64 @@ void Art::check_screens(const std::vector<std::string>& labels) const {
         if (!screens_.count(l)) throw ArtError("assets/screens/index.json: no layout for screen " + in_quotes(l));
 }
 
-void Art::check_placed(const PlacedNames& names) const {
-    const std::set<std::string> buttons(names.buttons.begin(), names.buttons.end());
-    const std::set<std::string> answers(names.answers.begin(), names.answers.end());
-    const std::set<std::string> labels(names.labels.begin(), names.labels.end());
-    for (const auto& [layout, _] : layouts_) {
-        struct Tile {
-            const Placed* at;
-            float x0, y0, x1, y1;
-        };
-        std::vector<Tile> tiles;
-        const auto placed = expand(layout, 0);
-        for (const auto& p : placed) {
-            if (!p.spec.contains("name")) continue;
-            const std::string name = p.spec["name"].get<std::string>();
-            const bool answer = answers.count(name) != 0, button = answer || buttons.count(name) != 0;
-            const bool label = answer || labels.count(name) != 0;
-            if (!button && !label) continue;
-            const std::string where = p.file + ": element " + std::to_string(p.index) + " " + in_quotes(name);
-            auto e = build(p.spec, where, 0);
-            if (label && !holds_text(*e)) throw ArtError(where + ": must hold a text (its own or a 'textnumber')");
-            if (!button) continue;
-            const float x0 = e->placed_x(), y0 = e->y, x1 = x0 + e->w, y1 = y0 + e->h;
-            if (x1 <= 0 || y1 <= 0 || x0 >= kStageWidth || y0 >= kStageHeight) {
-                std::ostringstream msg;
-                msg << where << ": lies wholly off the " << kStageWidth << " x " << kStageHeight
-                    << " stage (x " << x0 << " .. " << x1 << ", y " << y0 << " .. " << y1 << "), out of a child's reach";
-                throw ArtError(msg.str());
-            }
-            if (!answer) continue;
-            for (const auto& t : tiles)
-                if (x0 < t.x1 && t.x0 < x1 && y0 < t.y1 && t.y0 < y1)
-                    throw ArtError(where + ": overlaps answer tile " + in_quotes(t.at->spec["name"].get<std::string>()) +
-                                   (t.at->file == p.file ? "" : " of " + t.at->file) + " on screen layout " +
-                                   in_quotes(layout));
-            tiles.push_back({&p, x0, y0, x1, y1});
+void Art::check_placed(const std::string& label, const std::vector<PlacedName>& names) const {
+    auto screen = screens_.find(label);
+    if (screen == screens_.end()) throw ArtError("assets/screens/index.json: no layout for screen " + in_quotes(label));
+    const std::string& layout = screen->second;
+    const auto placed = expand(layout, 0);
+
+    // What is asked of each name, where two rooms of the code reach the same element.
+    struct Use {
+        bool label = false, button = false, answer = false;
+        std::vector<std::string> children, texts;
+    };
+    std::map<std::string, Use> uses;
+    for (const auto& n : names) {
+        Use& u = uses[n.name];
+        u.answer |= n.role == Role::AnswerTile;
+        u.label |= u.answer || n.role == Role::Label || n.role == Role::LabelledButton;
+        u.button |= u.answer || n.role == Role::Button || n.role == Role::LabelledButton;
+        u.children.insert(u.children.end(), n.children.begin(), n.children.end());
+        u.texts.insert(u.texts.end(), n.texts.begin(), n.texts.end());
+        const bool there = std::any_of(placed.begin(), placed.end(), [&](const Placed& p) {
+            return p.spec.contains("name") && p.spec["name"] == n.name;
+        });
+        if (!there) throw ArtError(layout_file(label) + ": screen " + label + " has no element " + in_quotes(n.name));
+    }
+
+    struct Tile {
+        const Placed* at;
+        float x0, y0, x1, y1;
+    };
+    std::vector<Tile> tiles;
+    for (const auto& p : placed) {
+        if (!p.spec.contains("name")) continue;
+        const std::string name = p.spec["name"].get<std::string>();
+        const auto use = uses.find(name);
+        if (use == uses.end()) continue;
+        const Use& u = use->second;
+        const std::string where = p.file + ": element " + std::to_string(p.index) + " " + in_quotes(name);
+        auto e = build(p.spec, where, 0);
+        if (u.label && !holds_text(*e)) throw ArtError(where + ": must hold a text (its own or a 'textnumber')");
+        // The children of an element of a type come from the type's definition.
+        const std::string owner =
+            p.spec.contains("type") ? symbol_file(e->type) + ": type " + in_quotes(e->type) : where;
+        check_children(*e, owner, u.children, u.texts);
+        if (!u.button) continue;
+        const float x0 = e->placed_x(), y0 = e->y, x1 = x0 + e->w, y1 = y0 + e->h;
+        if (x1 <= 0 || y1 <= 0 || x0 >= kStageWidth || y0 >= kStageHeight) {
+            std::ostringstream msg;
+            msg << where << ": lies wholly off the " << kStageWidth << " x " << kStageHeight << " stage (x " << x0
+                << " .. " << x1 << ", y " << y0 << " .. " << y1 << "), out of a child's reach";
+            throw ArtError(msg.str());
         }
+        if (!u.answer) continue;
+        for (const auto& t : tiles)
+            if (x0 < t.x1 && t.x0 < x1 && y0 < t.y1 && t.y0 < y1)
+                throw ArtError(where + ": overlaps answer tile " + in_quotes(t.at->spec["name"].get<std::string>()) +
+                               (t.at->file == p.file ? "" : " of " + t.at->file) + " on screen layout " +
+                               in_quotes(layout));
+        tiles.push_back({&p, x0, y0, x1, y1});
     }
 }
 

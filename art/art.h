@@ -31,12 +31,31 @@ struct BuiltType {
     std::vector<std::string> texts;     // must exist and carry a text (their own or a textnumber's)
 };
 
-// The elements of the screen layouts that code reaches by instance name, wherever a layout
-// places one.
-struct PlacedNames {
-    std::vector<std::string> labels;   // the code writes their label: must hold a text
-    std::vector<std::string> buttons;  // given a tap listener: must lie at least partly on the stage
-    std::vector<std::string> answers;  // answer tiles: buttons that must hold a text; no two of a screen overlap
+// How code uses a placed element that it reaches by instance name.
+enum class Role {
+    Placed,          // moved, shown or hidden, or reached for its children
+    Label,           // its label is written: must hold a text
+    Button,          // given a tap listener: must lie at least partly on the stage
+    LabelledButton,  // both
+    AnswerTile,      // an answer tile: a labelled button; no two of a screen overlap
+};
+
+// A placed element that code reaches by instance name, with the direct children it
+// reaches in it.
+struct PlacedName {
+    PlacedName(std::string n, Role r = Role::Placed) : name(std::move(n)), role(r) {}
+    std::string name;
+    Role role;
+    std::vector<std::string> children;  // must exist
+    std::vector<std::string> texts;     // must exist and carry a text (their own or a textnumber's)
+    bool operator==(const PlacedName&) const = default;
+};
+
+// What the code of one screen reaches: placed elements, each of which the screen's layout
+// must hold, and the symbol types it builds.
+struct Reached {
+    std::vector<PlacedName> placed;
+    std::vector<BuiltType> built;
 };
 
 // The looks the renderer fills with: the stage's background, the letterbox bars around it,
@@ -61,10 +80,12 @@ public:
     void check_looks(const std::vector<std::string>& named, const std::vector<std::string>& filled) const;
     // Throws ArtError when a screen the app enters has no layout in assets/screens/index.json.
     void check_screens(const std::vector<std::string>& labels) const;
-    // Throws ArtError naming the layout file an element stands in when a button or an answer
-    // tile lies wholly off the stage, a label or an answer tile holds no text, or two answer
-    // tiles of one screen overlap.
-    void check_placed(const PlacedNames& names) const;
+    // Throws ArtError naming the screen's layout when it lacks an element of `names`; naming
+    // the layout file an element stands in when a button or an answer tile lies wholly off
+    // the stage, a label or an answer tile holds no text, or two answer tiles overlap; and
+    // naming the file that defines the element's type (or the layout, for an element of no
+    // type) when a child the code reaches is missing or holds no text.
+    void check_placed(const std::string& label, const std::vector<PlacedName>& names) const;
     // The direct child `name` of an element built from the art; when there is none, throws
     // ArtError naming the file that defines the element's type.
     Element& part(const Element& of, const std::string& name) const;

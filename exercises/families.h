@@ -1,5 +1,6 @@
-// One factory per exercise family; each makes the instance that one screen row runs.
-// A family that returns null leaves its screens with their chrome only.
+// The exercise families. Each family makes the instance that one screen row runs and
+// declares, beside its code, what its screens reach: the placed elements (slots) and the
+// symbol types it builds. The start-up checks the art against those declarations.
 #pragma once
 
 #include <filesystem>
@@ -10,52 +11,43 @@
 
 namespace tapsums {
 
-using FamilyFactory = std::unique_ptr<Exercise> (*)(const ScreenRow&, AppRoot&);
+struct FamilyDef {
+    std::unique_ptr<Exercise> (*make)(const ScreenRow&, AppRoot&);
+    Reached (*reached)();
+};
 
-std::unique_ptr<Exercise> make_place_value(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_rounding(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_multiples(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_factors(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_number_patterns(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_step_patterns(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_fruit_ratio(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_shape_patterns(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_column_addition(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_column_subtraction(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_long_multiplication(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_long_division(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_clock(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_bigger_number(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_longer(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_heavier(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_relation_symbol(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_length_conversion(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_time_conversion(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_money(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_multiplication_words(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_sports_table(const ScreenRow&, AppRoot&);
-std::unique_ptr<Exercise> make_daily_totals(const ScreenRow&, AppRoot&);
+// The family whose instance is an E made from its row, and whose screens reach what
+// E::Names declares.
+template <class E>
+constexpr FamilyDef family_of() {
+    return {[](const ScreenRow& row, AppRoot& root) -> std::unique_ptr<Exercise> {
+                return std::make_unique<E>(row, root);
+            },
+            [] { return typename E::Names().declared(); }};
+}
 
-// The factory AppRoot is given: dispatches a row to its family.
+extern const FamilyDef place_value_family, rounding_family, multiples_family, factors_family, number_patterns_family,
+    step_patterns_family, fruit_ratio_family, shape_patterns_family, column_addition_family,
+    column_subtraction_family, long_multiplication_family, long_division_family, clock_family, bigger_number_family,
+    longer_family, heavier_family, relation_symbol_family, length_conversion_family, time_conversion_family,
+    money_family, multiplication_words_family, sports_table_family, daily_totals_family;
+
+const FamilyDef& family_def(Family f);
+
+// The factory AppRoot is given: makes a row's instance of its family.
 std::unique_ptr<Exercise> make_exercise(const ScreenRow& row, AppRoot& root);
 
-// The symbol types a family builds at run time, with the children it reaches in them.
-std::vector<BuiltType> long_multiplication_builds();
-std::vector<BuiltType> long_division_builds();
-std::vector<BuiltType> fruit_ratio_builds();
-std::vector<BuiltType> shape_patterns_builds();
-std::vector<BuiltType> sports_table_builds();
-std::vector<BuiltType> daily_totals_builds();
-
-// Every type the shell and the exercises build at run time or reach children of by name.
+// What the shell and the row's family reach on the screen `label`.
+Reached reached_on(const std::string& label);
+// Every type the shell and the exercises build at run time, once each, with every child
+// the code reaches in it.
 std::vector<BuiltType> built_types();
-// The elements of the layouts that the shell and the exercises reach by name.
-PlacedNames placed_names();
 // Every screen the app can enter: the title, the menu and each row of the section table.
 std::vector<std::string> entered_screens();
 
-// The app's art: loads `dir` and checks that every type built at run time is there with
-// the children the code reaches, so that a broken asset set never starts. Throws ArtError.
+// The app's art: loads `dir` and checks that every screen's layout holds what its code
+// reaches and that every type built at run time is there with the children the code
+// reaches, so that a broken asset set never starts. Throws ArtError.
 Art load_app_art(const std::filesystem::path& dir);
 
 }  // namespace tapsums

@@ -1,65 +1,74 @@
 #include "exercises/families.h"
 
-#include "exercises/common/answer_cycle.h"
+#include <algorithm>
+#include <map>
+
+#include "exercises/common/feedback.h"
 
 namespace tapsums {
 
-namespace {
-
-FamilyFactory factory_of(Family f) {
+const FamilyDef& family_def(Family f) {
     switch (f) {
-        case Family::PlaceValue: return make_place_value;
-        case Family::Rounding: return make_rounding;
-        case Family::Multiples: return make_multiples;
-        case Family::Factors: return make_factors;
-        case Family::NumberPatterns: return make_number_patterns;
-        case Family::StepPatterns: return make_step_patterns;
-        case Family::FruitRatio: return make_fruit_ratio;
-        case Family::ShapePatterns: return make_shape_patterns;
-        case Family::ColumnAddition: return make_column_addition;
-        case Family::ColumnSubtraction: return make_column_subtraction;
-        case Family::LongMultiplication: return make_long_multiplication;
-        case Family::LongDivision: return make_long_division;
-        case Family::Clock: return make_clock;
-        case Family::BiggerNumber: return make_bigger_number;
-        case Family::Longer: return make_longer;
-        case Family::Heavier: return make_heavier;
-        case Family::RelationSymbol: return make_relation_symbol;
-        case Family::LengthConversion: return make_length_conversion;
-        case Family::TimeConversion: return make_time_conversion;
-        case Family::Money: return make_money;
-        case Family::MultiplicationWords: return make_multiplication_words;
-        case Family::SportsTable: return make_sports_table;
-        case Family::DailyTotals: return make_daily_totals;
+        case Family::PlaceValue: return place_value_family;
+        case Family::Rounding: return rounding_family;
+        case Family::Multiples: return multiples_family;
+        case Family::Factors: return factors_family;
+        case Family::NumberPatterns: return number_patterns_family;
+        case Family::StepPatterns: return step_patterns_family;
+        case Family::FruitRatio: return fruit_ratio_family;
+        case Family::ShapePatterns: return shape_patterns_family;
+        case Family::ColumnAddition: return column_addition_family;
+        case Family::ColumnSubtraction: return column_subtraction_family;
+        case Family::LongMultiplication: return long_multiplication_family;
+        case Family::LongDivision: return long_division_family;
+        case Family::Clock: return clock_family;
+        case Family::BiggerNumber: return bigger_number_family;
+        case Family::Longer: return longer_family;
+        case Family::Heavier: return heavier_family;
+        case Family::RelationSymbol: return relation_symbol_family;
+        case Family::LengthConversion: return length_conversion_family;
+        case Family::TimeConversion: return time_conversion_family;
+        case Family::Money: return money_family;
+        case Family::MultiplicationWords: return multiplication_words_family;
+        case Family::SportsTable: return sports_table_family;
+        case Family::DailyTotals: return daily_totals_family;
     }
-    return nullptr;
+    throw std::logic_error("unknown exercise family");
 }
 
-}  // namespace
+std::unique_ptr<Exercise> make_exercise(const ScreenRow& row, AppRoot& root) {
+    return family_def(row.family).make(row, root);
+}
 
-std::vector<BuiltType> built_types() {
-    std::vector<BuiltType> out = AppRoot::shell_builds();
-    for (auto part : {long_multiplication_builds, long_division_builds, fruit_ratio_builds, shape_patterns_builds,
-                      sports_table_builds, daily_totals_builds})
-        for (auto& b : part()) out.push_back(std::move(b));
+Reached reached_on(const std::string& label) {
+    Reached out = AppRoot::reached(label);
+    if (const ScreenRow* row = find_row(label)) {
+        Reached family = family_def(row->family).reached();
+        out.placed.insert(out.placed.end(), family.placed.begin(), family.placed.end());
+        out.built.insert(out.built.end(), family.built.begin(), family.built.end());
+    }
     return out;
 }
 
-PlacedNames placed_names() {
-    PlacedNames n = AppRoot::placed_names();
-    // Every tile an exercise lists as its answers (numbers1), and the fields it writes.
-    n.answers = {"snumber1", "snumber2", "snumber3", "tnumber1", "tnumber2", "tnumber3",
-                 "number1",  "number2",  "utnumber1", "utnumber2"};
-    for (const char* l : {"kboodskap", "snumber4", "snumber5", "snumber6", "snumber7", "carry1", "carry2", "carry3"})
-        n.labels.push_back(l);
-    for (int k = 1; k <= 4; ++k)
-        for (const char* prefix : {"ssnumber", "stnumber"}) n.labels.push_back(prefix + std::to_string(k));
-    for (int k = 1; k <= 5; ++k) n.labels.push_back("sanumber" + std::to_string(k));
-    return n;
+std::vector<BuiltType> built_types() {
+    std::vector<BuiltType> out;  // in the order the screens first build them
+    std::map<std::string, std::size_t> at;
+    auto add_new = [](std::vector<std::string>& to, const std::vector<std::string>& names) {
+        for (const auto& n : names)
+            if (std::find(to.begin(), to.end(), n) == to.end()) to.push_back(n);
+    };
+    for (const auto& label : entered_screens())
+        for (const auto& b : reached_on(label).built) {
+            const auto [it, added] = at.try_emplace(b.type, out.size());
+            if (added) out.push_back({b.type, {}, {}});
+            add_new(out[it->second].children, b.children);
+            add_new(out[it->second].texts, b.texts);
+        }
+    return out;
 }
 
 std::vector<std::string> entered_screens() {
-    std::vector<std::string> out = {"Hoof", "Keuse"};
+    std::vector<std::string> out = {kTitleScreen, kMenuScreen};
     for (const auto& s : sections()) out.push_back(s.first_screen);
     for (const auto& r : screen_rows()) out.push_back(r.label);
     return out;
@@ -69,15 +78,17 @@ Art load_app_art(const std::filesystem::path& dir) {
     Art art = Art::load(dir);
     art.check_screens(entered_screens());
     art.check_built(built_types());
-    art.check_placed(placed_names());
+    // Screens that share a layout and reach the same names in it are checked once.
+    std::vector<std::pair<std::string, std::vector<PlacedName>>> checked;
+    for (const auto& label : entered_screens()) {
+        auto seen = std::make_pair(art.layout_file(label), reached_on(label).placed);
+        if (std::find(checked.begin(), checked.end(), seen) != checked.end()) continue;
+        art.check_placed(label, seen.second);
+        checked.push_back(std::move(seen));
+    }
     art.check_looks({kRestingLook}, {kStageLook, kLetterboxLook, kMarkedLook, kDimmedLook});
     AppRoot::shape_colours(art);
     return art;
-}
-
-std::unique_ptr<Exercise> make_exercise(const ScreenRow& row, AppRoot& root) {
-    FamilyFactory f = factory_of(row.family);
-    return f ? f(row, root) : nullptr;
 }
 
 }  // namespace tapsums

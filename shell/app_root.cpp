@@ -1,7 +1,6 @@
 #include "shell/app_root.h"
 
-#include <charconv>
-#include <cmath>
+#include <cctype>
 #include <stdexcept>
 
 #include "shell/ad_placeholders.h"
@@ -10,16 +9,9 @@ namespace tapsums {
 
 namespace {
 
-// Symbol types built at run time, and the child of the panel that code reaches.
+// The network panel, built at run time, and its button.
 constexpr const char* kPanel = "Networkbutton";
 constexpr const char* kPanelButton = "exitbutton";
-constexpr const char* kSheets[2] = {"Level1", "Level2"};  // long multiplication, long division
-// The counter of every exercise screen and the clock with its hand positions.
-constexpr const char* kCounter = "Counter";
-constexpr const char* kCounterText = "counterText";
-constexpr const char* kCounterOut = "counterOut";
-constexpr const char* kClock = "Klok";
-constexpr int kLongHands[] = {0, 3, 6, 9};
 // The colours of the shapes in the shape patterns, in order: the fills of its children.
 constexpr const char* kShapeColours = "ShapeColours";
 constexpr std::size_t kShapeColourCount = 7;
@@ -43,65 +35,76 @@ struct MenuEntry {
     Section section;
     const char* button;
     const char* label;
-    const char* af;
-    const char* en;
+    Bilingual text;
     const char* handler;
 };
 
 const MenuEntry kMenu[] = {
-    {Section::Test, "keuseToets", "toetsboodskap", "Toets", "Test", "keuseToets_MouseClickHandler_3"},
-    {Section::Relations, "verhoudinge", "verhoudingboodskap", "Verhoudings :\nGroter en Kleiner",
-     "Relations :\nGreater and Smaller", "fl_MouseClickHandler_7"},
-    {Section::AddSubtract, "optel", "optelboodskap", "Optel en Aftrek", "Add and Subtract",
+    {Section::Test, "keuseToets", "toetsboodskap", {"Toets", "Test"}, "keuseToets_MouseClickHandler_3"},
+    {Section::Relations, "verhoudinge", "verhoudingboodskap",
+     {"Verhoudings :\nGroter en Kleiner", "Relations :\nGreater and Smaller"}, "fl_MouseClickHandler_7"},
+    {Section::AddSubtract, "optel", "optelboodskap", {"Optel en Aftrek", "Add and Subtract"},
      "optel_MouseClickHandler_8"},
-    {Section::MultiplyDivide, "maal", "maalboodskap", "Maal en Deel", "Multiply and Divide",
+    {Section::MultiplyDivide, "maal", "maalboodskap", {"Maal en Deel", "Multiply and Divide"},
      "fl_MouseClickHandler_9"},
-    {Section::WordSums, "woordsomme", "woordsomboodskap", "WoordSomme", "WordSums", "fl_MouseClickHandler_10"},
+    {Section::WordSums, "woordsomme", "woordsomboodskap", {"WoordSomme", "WordSums"}, "fl_MouseClickHandler_10"},
 };
 
-// A decimal number as a child writes it: optional sign, digits, optional fraction.
-std::optional<double> read_decimal(const std::string& s) {
-    std::size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return std::nullopt;
-    std::size_t e = s.find_last_not_of(" \t\r\n") + 1;
-    std::string t = s.substr(b, e - b);
-    std::size_t k = 0;
-    if (t[k] == '-' || t[k] == '+') ++k;
-    std::size_t digits = 0;
-    while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) ++k, ++digits;
-    if (k < t.size() && t[k] == '.') {
-        ++k;
-        while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) ++k, ++digits;
-    }
-    if (k != t.size() || digits == 0) return std::nullopt;
-    return std::strtod(t.c_str(), nullptr);
+std::vector<std::string> menu_names(const char* MenuEntry::*name) {
+    std::vector<std::string> out;
+    for (const auto& m : kMenu) out.push_back(m.*name);
+    return out;
 }
 
 }  // namespace
+
+// The Goodbye button and its label, on the title and on the menu.
+struct GoodbyeSlots : Slots {
+    Slot button{*this, {"hooftotsiens", Role::Button}};
+    Slot label{*this, {"totsiens", Role::LabelledButton}};
+};
+
+struct TitleSlots : GoodbyeSlots {
+    Slot grade{*this, {"Main", Role::Label}};
+    Slot subject{*this, {"Main2", Role::Label}};
+    Slot next{*this, {"hoofvolgende", Role::Button}};
+};
+
+// The instructions, and each section's button and label, both of which enter the section.
+struct MenuSlots : GoodbyeSlots {
+    Slot instructions{*this, kQuestionPanel};
+    SlotRow buttons{*this, menu_names(&MenuEntry::button), Role::Button};
+    SlotRow labels{*this, menu_names(&MenuEntry::label), Role::LabelledButton};
+};
+
+Reached AppRoot::reached(const std::string& label) {
+    Reached out;
+    if (label == kTitleScreen)
+        out = TitleSlots().declared();
+    else if (label == kMenuScreen)
+        out = MenuSlots().declared();
+    else if (const ScreenRow* row = find_row(label))
+        out = ExerciseChrome().declared(row);
+    out.built.insert(out.built.end(), {{kPanel, {kPanelButton}, {}},
+                                       {kShapeColours, {}, {}},
+                                       {AdPlaceholders::kBanner, {}, {}},
+                                       {AdPlaceholders::kFullscreen, {}, {}}});
+    return out;
+}
 
 void ColourTransform::apply(Element& e) const {
     if (!e.picture) return;
     e.picture->tint = colour;
 }
 
-bool answer_equals(const Answer& a, const std::string& tile_text) {
-    if (auto* s = std::get_if<std::string>(&a)) return *s == tile_text;
-    if (auto* d = std::get_if<double>(&a)) {
-        auto v = read_decimal(tile_text);
-        return v && *v == *d;
-    }
-    return false;
-}
-
-std::string shortest_decimal(double v) {
-    if (v == 0) return "0";
-    char buf[512];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    return std::string(buf, r.ptr);
-}
-
 AppRoot::AppRoot(const Art& art, Stage& stage, Services services, AdSettings ads, ExerciseFactory factory)
-    : art_(art), stage_(stage), sv_(services), ad_ids_(std::move(ads)), shape_colours_(shape_colours(art)) {
+    : art_(art),
+      stage_(stage),
+      sv_(services),
+      ad_ids_(std::move(ads)),
+      shape_colours_(shape_colours(art)),
+      title_(std::make_unique<TitleSlots>()),
+      menu_(std::make_unique<MenuSlots>()) {
     // One instance per exercise screen; the shell calls it from the screen's set-up.
     for (auto& row : screen_rows())
         if (factory)
@@ -115,7 +118,7 @@ Exercise* AppRoot::exercise(const std::string& instance) {
     return it == exercises_.end() ? nullptr : it->second.get();
 }
 
-void AppRoot::launch() { enter_screen("Hoof"); }
+void AppRoot::launch() { enter_screen(kTitleScreen); }
 
 void AppRoot::enter_screen(const std::string& label) {
     sv_.sched.begin_screen_entry();
@@ -123,11 +126,18 @@ void AppRoot::enter_screen(const std::string& label) {
     current_ = label;
     row_ = find_row(label);
     trace("enter " + label);
-    if (label == "Hoof") {
+    const Element& screen = stage_.screen_layer();
+    const std::string where = art_.layout_file(label) + ": screen " + label;
+    if (label == kTitleScreen) {
+        title_->resolve(screen, art_, nullptr, where);
         startup();
-    } else if (label == "Keuse") {
+    } else if (label == kMenuScreen) {
+        menu_->resolve(screen, art_, nullptr, where);
         menu_setup();
     } else if (row_) {
+        chrome_.resolve(screen, art_, row_, where);
+        if (Exercise* ex = exercise(row_->instance))
+            if (Slots* reached = ex->slots()) reached->resolve(screen, art_, row_, where);
         exercise_setup(*row_);
     } else {
         throw std::logic_error("no set-up for screen " + label);
@@ -169,9 +179,8 @@ void AppRoot::startup() {
     }
     networkbutton = Handle();
     taal = 1;
-    placed("Main").set_label_text(pick(taal, "Graad 4", "Grade 4"));
-    placed("Main2").set_label_text(pick(taal, "Wiskunde", "Mathematics"));
-    placed("totsiens").set_label_text(pick(taal, "Totsiens", "Goodbye"));
+    title_->grade->set_label_text(Bilingual{"Graad 4", "Grade 4"}.in(taal));
+    title_->subject->set_label_text(Bilingual{"Wiskunde", "Mathematics"}.in(taal));
 
     unshown_.push_back(std::make_unique<Element>("holder", "holder"));
     holder = unshown_.back()->handle();
@@ -193,16 +202,22 @@ void AppRoot::startup() {
     klokLangHandRot.clear();
     klokKortHandRot.clear();
 
-    placed("hoofvolgende").add_listener("hoofvolgende_MouseClickHandler", [this](Element&) {
+    title_->next->add_listener("hoofvolgende_MouseClickHandler", [this](Element&) {
         stop_all_sounds();
-        enter_screen("Keuse");
+        enter_screen(kMenuScreen);
     });
-    auto goodbye = [this](Element&) {
-        stop_all_sounds();
-        quit();
-    };
-    placed("hooftotsiens").add_listener("hooftotsiens_MouseClickHandler_2", goodbye);
-    placed("totsiens").add_listener("hooftotsiens_MouseClickHandler_2", goodbye);
+    offer_goodbye(*title_);
+}
+
+void AppRoot::offer_goodbye(GoodbyeSlots& at) {
+    at.label->set_label_text(Bilingual{"Totsiens", "Goodbye"}.in(taal));
+    for (const Slot* s : {&at.button, &at.label})
+        (*s)->add_listener("hooftotsiens_MouseClickHandler_2", [this](Element&) { goodbye(); });
+}
+
+void AppRoot::goodbye() {
+    stop_all_sounds();
+    quit();
 }
 
 // ---- menu ----------------------------------------------------------------------------
@@ -214,28 +229,18 @@ void AppRoot::section_handler(Section s) {
 
 void AppRoot::menu_setup() {
     sv_.ads.remove_banner();
-    placed("boodskap").set_label_text(std::string(pick(taal, "Maak asseblief U keuse van onderafdelings? ",
-                                                       "Please choose a Subdivision ")) +
-                                      "\n" +
-                                      pick(taal, "Kies Toets as U alles in een wil oefen.",
-                                           "Choose Test if you want to practice all in one.") +
-                                      "\n" + pick(taal, "Totsiens om te eindig", "Goodbye to Exit"));
-    placed(kMenu[0].label).set_label_text(pick(taal, kMenu[0].af, kMenu[0].en));
-    placed("totsiens").set_label_text(pick(taal, "Totsiens", "Goodbye"));
-    for (std::size_t k = 1; k < std::size(kMenu); ++k)
-        placed(kMenu[k].label).set_label_text(pick(taal, kMenu[k].af, kMenu[k].en));
-
-    auto goodbye = [this](Element&) {
-        stop_all_sounds();
-        quit();
-    };
-    placed("hooftotsiens").add_listener("hooftotsiens_MouseClickHandler_2", goodbye);
-    placed("totsiens").add_listener("hooftotsiens_MouseClickHandler_2", goodbye);
-    for (auto& m : kMenu) {
-        const Section s = m.section;
+    menu_->instructions->set_label_text(
+        (Bilingual{"Maak asseblief U keuse van onderafdelings? ", "Please choose a Subdivision "} + "\n" +
+         Bilingual{"Kies Toets as U alles in een wil oefen.", "Choose Test if you want to practice all in one."} +
+         "\n" + Bilingual{"Totsiens om te eindig", "Goodbye to Exit"})
+            .in(taal));
+    offer_goodbye(*menu_);
+    for (std::size_t k = 0; k < std::size(kMenu); ++k) {
+        const Section s = kMenu[k].section;
         auto fn = [this, s](Element&) { section_handler(s); };
-        placed(m.button).add_listener(m.handler, fn);
-        placed(m.label).add_listener(m.handler, fn);
+        menu_->labels[k].set_label_text(kMenu[k].text.in(taal));
+        menu_->buttons[k].add_listener(kMenu[k].handler, fn);
+        menu_->labels[k].add_listener(kMenu[k].handler, fn);
     }
     initConnectionOn();
 }
@@ -248,8 +253,8 @@ void AppRoot::exercise_setup(const ScreenRow& row) {
         case Banner::Removed: sv_.ads.remove_banner(); break;
         case Banner::Unchanged: break;
     }
-    placed("correct").alpha = 0;
-    placed("incorrect").alpha = 0;
+    chrome_.correct->alpha = 0;
+    chrome_.incorrect->alpha = 0;
     number = 1;
     answered = 0;
     maxnumbers = section_info(row.section).questions;
@@ -259,9 +264,8 @@ void AppRoot::exercise_setup(const ScreenRow& row) {
     if (p.starty) starty = *p.starty;
     if (p.widthx) widthx = *p.widthx;
     if (p.divx) divx = *p.divx;
-    Element& counter = placed("LCounter");
-    art_.part(counter, kCounterText).set_label_text(std::to_string(answered));
-    art_.part(counter, kCounterOut).set_label_text(std::to_string(maxnumbers));
+    chrome_.counter_text->set_label_text(std::to_string(answered));
+    chrome_.counter_out->set_label_text(std::to_string(maxnumbers));
 
     switch (row.extra) {
         case Extra::Level1Sheet:
@@ -270,20 +274,18 @@ void AppRoot::exercise_setup(const ScreenRow& row) {
             const bool mult = row.extra == Extra::Level1Sheet;
             if (mult)
                 for (auto* l : {&langs1, &langs2, &langs3, &langs4}) l->clear();
-            Element& tx = placed("tx");
-            tx.set_scroll_content(art_.build_symbol(kSheets[mult ? 0 : 1], mult ? "level1" : "level2"));
+            Element& tx = *chrome_.pane;
+            tx.set_scroll_content(
+                art_.build_symbol(mult ? kMultiplicationSheet : kDivisionSheet, mult ? "level1" : "level2"));
             (mult ? level1 : level2) = tx.scroll->content->handle();
             tx.scroll->scroll_y = 0;
             break;
         }
         case Extra::ClockHands: {
-            Element& klok = placed("klok");
-            klokLangHand.clear();
-            klokKortHand.clear();
-            for (int q : kLongHands) klokLangHand.push_back(art_.part(klok, "lh" + std::to_string(q)).handle());
-            for (int h = 0; h < 12; ++h) klokKortHand.push_back(art_.part(klok, "sh" + std::to_string(h)).handle());
-            klokLangHandRot.resize(4);
-            klokKortHandRot.resize(12);
+            klokLangHand = chrome_.minute_hands.handles();
+            klokKortHand = chrome_.hour_hands.handles();
+            klokLangHandRot.resize(klokLangHand.size());
+            klokKortHandRot.resize(klokKortHand.size());
             for (std::size_t k = 0; k < klokLangHand.size(); ++k) klokLangHandRot[k] = klokLangHand[k]->rotation;
             for (std::size_t k = 0; k < klokKortHand.size(); ++k) klokKortHandRot[k] = klokKortHand[k]->rotation;
             break;
@@ -297,17 +299,17 @@ void AppRoot::exercise_setup(const ScreenRow& row) {
 
 void AppRoot::register_exit(const ScreenRow& row) {
     const ExitKind kind = row.exit;
-    placed("exitButtonToets").add_listener(exit_handler_name(kind), [this, kind](Element&) {
+    chrome_.exit->add_listener(exit_handler_name(kind), [this, kind](Element&) {
         switch (kind) {
             case ExitKind::QuestionField: remove_from_root(pagetext); break;
             case ExitKind::PictureHolder: remove_from_root(holder); break;
             case ExitKind::WorkSheet:
-                if (auto* tx = find_placed("tx"); tx && tx->scroll) tx->scroll->drag_enabled = false;
+                if (chrome_.pane->scroll) chrome_.pane->scroll->drag_enabled = false;
                 break;
             case ExitKind::Plain: break;
         }
         stop_all_sounds();
-        enter_screen("Keuse");
+        enter_screen(kMenuScreen);
     });
 }
 
@@ -315,7 +317,7 @@ void AppRoot::register_help(const ScreenRow& row) {
     const HelpKind kind = row.help;
     const char* name = help_handler_name(kind);
     if (!name) return;
-    placed("helpmy").add_listener(name, [this, kind](Element&) {
+    chrome_.help->add_listener(name, [this, kind](Element&) {
         switch (kind) {
             case HelpKind::QuestionField:
                 if (auto* pt = pagetext.get(); pt && pt->text) {
@@ -325,8 +327,8 @@ void AppRoot::register_help(const ScreenRow& row) {
                     pt->text->sel_begin = pt->text->sel_end = 0;
                 }
                 break;
-            case HelpKind::Panel: placed("boodskap").set_label_text(leidraadstring); break;
-            case HelpKind::MessageLine: placed("langboodskap").set_label_text(leidraadstring); break;
+            case HelpKind::Panel: chrome_.panel->set_label_text(leidraadstring); break;
+            case HelpKind::MessageLine: chrome_.line->set_label_text(leidraadstring); break;
             case HelpKind::None: break;
         }
     });
@@ -338,7 +340,7 @@ void AppRoot::FinishScreen() {
         return;
     }
     sv_.ads.load_fullscreen(ad_ids_.fullscreen_id, true);
-    enter_screen("Keuse");
+    enter_screen(kMenuScreen);
 }
 
 // ---- network gate --------------------------------------------------------------------
@@ -358,41 +360,12 @@ bool AppRoot::isConnectionOn() {
     return false;
 }
 
-std::vector<BuiltType> AppRoot::shell_builds() {
-    BuiltType klok{kClock, {}, {}};
-    for (int q : kLongHands) klok.children.push_back("lh" + std::to_string(q));
-    for (int h = 0; h < 12; ++h) klok.children.push_back("sh" + std::to_string(h));
-    return {{kPanel, {kPanelButton}, {}},
-            {kSheets[0], {}, {}},
-            {kSheets[1], {}, {}},
-            {kCounter, {}, {kCounterText, kCounterOut}},
-            klok,
-            {kShapeColours, {}, {}},
-            {AdPlaceholders::kBanner, {}, {}},
-            {AdPlaceholders::kFullscreen, {}, {}}};
-}
-
-PlacedNames AppRoot::placed_names() {
-    PlacedNames n;
-    n.buttons = {"hoofvolgende", "hooftotsiens", "totsiens", "exitButtonToets", "helpmy"};
-    n.labels = {"Main", "Main2", "totsiens", "boodskap", "langboodskap"};
-    for (auto& m : kMenu) {
-        n.buttons.push_back(m.button);
-        n.buttons.push_back(m.label);
-        n.labels.push_back(m.label);
-    }
-    return n;
-}
-
 void AppRoot::show_panel() {
     if (networkbutton) return;
     auto panel = art_.build_symbol(kPanel, kPanel);
     Element& added = stage_.add_topmost(std::move(panel));
     networkbutton = added.handle();
-    art_.part(added, kPanelButton).add_listener("tosiensbutton_MouseClickHandler_34", [this](Element&) {
-        stop_all_sounds();
-        quit();
-    });
+    art_.part(added, kPanelButton).add_listener("tosiensbutton_MouseClickHandler_34", [this](Element&) { goodbye(); });
 }
 
 void AppRoot::initConnectionOn() {

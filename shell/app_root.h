@@ -7,6 +7,9 @@
 // screen, made by the factory it is given, and calls the instance's generator from the
 // screen's set-up.
 //
+// The placed elements the shell and the exercises reach on a screen are declared as slots
+// (shell/slots.h) and found when the screen is entered.
+//
 // Threading: everything runs on the event-loop thread. Failure: building a screen from art
 // that was checked at load cannot fail; reaching a placed element that the current screen
 // lacks throws std::logic_error (a fault of the code, found by the tests).
@@ -17,7 +20,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "art/art.h"
@@ -25,6 +27,9 @@
 #include "platform/app_control.h"
 #include "platform/network_info.h"
 #include "platform/trace.h"
+#include "shell/answer.h"
+#include "shell/bilingual.h"
+#include "shell/chrome.h"
 #include "shell/exercise.h"
 #include "shell/sections.h"
 #include "stage/random.h"
@@ -32,9 +37,6 @@
 #include "stage/stage.h"
 
 namespace tapsums {
-
-// `santwoord`: unset, a text, or a number compared by value with a tile's text.
-using Answer = std::variant<std::monostate, std::string, double>;
 
 struct ColourTransform {
     std::optional<Colour> colour;  // neutral while unset
@@ -57,17 +59,19 @@ struct Services {
 
 using ExerciseFactory = std::function<std::unique_ptr<Exercise>(const ScreenRow&, AppRoot&)>;
 
+struct GoodbyeSlots;
+struct TitleSlots;
+struct MenuSlots;
+
 class AppRoot {
 public:
     AppRoot(const Art& art, Stage& stage, Services services, AdSettings ads, ExerciseFactory factory);
     ~AppRoot();
 
-    // The symbol types the shell builds at run time (the network panel, the work sheets),
-    // with the children it reaches in them.
-    static std::vector<BuiltType> shell_builds();
-    // The elements of the title, the menu and every exercise screen's chrome that the shell
-    // reaches by name: buttons it listens on and fields whose label it writes.
-    static PlacedNames placed_names();
+    // What the shell reaches on the screen `label`: the placed elements of the title, the
+    // menu, or an exercise screen's chrome, and the types it builds on any screen (the
+    // network panel, the shape palette, the advertising placeholders, the work sheets).
+    static Reached reached(const std::string& label);
     // The shape colours of the art, in order; throws ArtError unless there are exactly seven.
     static std::vector<Colour> shape_colours(const Art& art);
 
@@ -83,7 +87,11 @@ public:
     // advertisement and the menu after the section's last screen.
     void FinishScreen();
 
-    // A placed element of the current screen by instance name; throws if absent.
+    // What the shell reaches on the current exercise screen, shared with the exercises.
+    const ExerciseChrome& chrome() const { return chrome_; }
+
+    // A placed element of the current screen by instance name, for tests and tools; the
+    // code reaches its elements through slots. placed() throws if it is absent.
     Element& placed(const std::string& name);
     Element* find_placed(const std::string& name);
 
@@ -155,6 +163,9 @@ private:
     void register_help(const ScreenRow& row);
     void show_panel();
     void section_handler(Section s);
+    // The Goodbye label written and both its button and label quitting the app.
+    void offer_goodbye(GoodbyeSlots& at);
+    void goodbye();
 
     const Art& art_;
     Stage& stage_;
@@ -162,6 +173,9 @@ private:
     AdSettings ad_ids_;
     std::vector<Colour> shape_colours_;  // the art's, read and checked when the app is made
     std::map<std::string, std::unique_ptr<Exercise>> exercises_;
+    std::unique_ptr<TitleSlots> title_;
+    std::unique_ptr<MenuSlots> menu_;
+    ExerciseChrome chrome_;
     std::string current_;
     const ScreenRow* row_ = nullptr;
     bool network_listener_ = false;
@@ -169,14 +183,5 @@ private:
     // What the start-up makes before any generator replaces it; never shown.
     std::vector<std::unique_ptr<Element>> unshown_;
 };
-
-// The text of the language `taal` selects: 0 Afrikaans, 1 English.
-inline const char* pick(int taal, const char* af, const char* en) { return taal == 0 ? af : en; }
-
-// `santwoord` against a tile's text: a text must be identical; a number equals a text
-// that reads as the same decimal number, blanks around it ignored.
-bool answer_equals(const Answer& a, const std::string& tile_text);
-// The shortest decimal form of a number ("2010", "0.5", "10.001").
-std::string shortest_decimal(double v);
 
 }  // namespace tapsums

@@ -8,10 +8,14 @@
 namespace tapsums {
 
 class AppRoot;
+class Slots;
 
 class Exercise {
 public:
     virtual ~Exercise() = default;
+    // The placed elements its screens reach, which the shell finds afresh at each entry;
+    // null if it reaches none.
+    virtual Slots* slots() { return nullptr; }
     // Builds the screen's next question: writes it, sets the right answer, fills and lists
     // the tiles in `numbers1` and registers the answer handler on them.
     virtual void generate() = 0;

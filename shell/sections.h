@@ -10,6 +10,10 @@ namespace tapsums {
 
 enum class Section { Test, WordSums, Relations, AddSubtract, MultiplyDivide };
 
+// The two screens that are no rows of the table: the title and the menu.
+inline constexpr const char* kTitleScreen = "Hoof";
+inline constexpr const char* kMenuScreen = "Keuse";
+
 // The exercise families; each screen row runs one instance of one family.
 enum class Family {
     PlaceValue,

@@ -7,7 +7,7 @@ namespace tapsums {
 
 namespace {
 
-const ColumnSteps::Text kInstruction[ColumnSteps::kSteps] = {
+const Bilingual kInstruction[ColumnSteps::kSteps] = {
     {"Doen asseblief die OptelSom. Gee die regte antwoord vir die eerste groen blokkie onder die lyn.",
      "Please do the following addition sum. What is the answer for the first green block under the line?"},
     {"Hoeveel dra ons oor na die twee syfer.", "How much do we carry over to the second digit?"},
@@ -52,20 +52,19 @@ private:
                 done(r.sanumber, col - 1);
             }
             ask(r.sanumber, col);
-            say(root_, kInstruction[s].af, kInstruction[s].en);
+            say(kInstruction[s]);
             set_answer((col > 0 ? value(r.carry, col - 1) : 0) + value(r.stnumber, col) + value(r.ssnumber, col));
-            const std::string a = addends(col);
-            hint(root_, "Wat is " + a + " =??", "What is " + a + " =??");
+            hint(root_, Bilingual{"Wat is ", "What is "} + addends(col) + " =??");
         } else {
             // The carry into the next column; the column's digit goes into its answer box.
             const int p = previous();
             ask(r.carry, col);
             show(r.sanumber, col, p < 10 ? p : p - 10);
-            say(root_, kInstruction[s].af, kInstruction[s].en);
+            say(kInstruction[s]);
             set_answer(p >= 10 ? 1 : 0);
             // The carry is 1 from a column sum of 10 on, so the hint asks ">9".
             const std::string h = "Is " + addends(col) + " >9?";
-            hint(root_, h, h);
+            hint(root_, {h, h});
         }
     }
 
@@ -74,8 +73,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_column_addition(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<ColumnAddition>(row, root);
-}
+const FamilyDef column_addition_family = family_of<ColumnAddition>();
 
 }  // namespace tapsums

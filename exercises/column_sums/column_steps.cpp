@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/answers.h"
+#include "exercises/common/feedback.h"
 #include "exercises/common/step_tiles.h"
 
 namespace tapsums {
@@ -15,7 +16,10 @@ const char* const kStepSuffix[ColumnSteps::kSteps] = {"", "Carry", "1", "1Carry"
 
 ColumnSteps::ColumnSteps(AppRoot& root, const std::string& instance, std::int64_t feedback_ms)
     : root_(root), restart_name_(instance + "Begin"), feedback_ms_(feedback_ms) {
-    for (int s = 0; s < kSteps; ++s) names_[std::size_t(s)] = instance + kStepSuffix[s];
+    for (std::size_t s = 0; s < kSteps; ++s) {
+        names_[s] = instance + kStepSuffix[s];
+        handlers_[s] = names_[s] + "numberclick";
+    }
 }
 
 TileLayout ColumnSteps::layout_of(int s) {
@@ -40,7 +44,7 @@ void ColumnSteps::show(std::vector<Handle>& list, int index, const std::string& 
 void ColumnSteps::set_alpha(std::vector<Handle>& list, int index, float alpha) { box(list, index).alpha = alpha; }
 
 void ColumnSteps::ask(std::vector<Handle>& list, int index) {
-    set_alpha(list, index, 1);
+    set_alpha(list, index, kActive);
     show(list, index, "?");
 }
 
@@ -48,22 +52,22 @@ void ColumnSteps::reset_board() {
     AppRoot& r = root_;
     const double upper[4] = {r.tempnommer1, r.tempnommer2, r.tempnommer3, r.tempnommer4};
     const double lower[4] = {r.tempnumber1, r.tempnumber2, r.tempnumber3, r.tempnumber4};
-    for (int k = 0; k < 4; ++k) {
-        r.placed("ssnumber" + std::to_string(k + 1)).set_label_text(std::to_string(int(upper[k])));
-        r.placed("stnumber" + std::to_string(k + 1)).set_label_text(std::to_string(int(lower[k])));
+    for (std::size_t k = 0; k < 4; ++k) {
+        n_.upper[k].set_label_text(std::to_string(int(upper[k])));
+        n_.lower[k].set_label_text(std::to_string(int(lower[k])));
     }
-    auto fill = [&](std::vector<Handle>& list, const char* prefix, int n) {
+    auto fill = [&](std::vector<Handle>& list, const SlotRow& row) {
         list.clear();
-        for (r.i = 1; r.i <= n; ++r.i) list.push_back(r.placed(prefix + std::to_string(r.i)).handle());
+        for (r.i = 1; r.i <= int(row.size()); ++r.i) list.push_back(row[std::size_t(r.i - 1)].handle());
     };
-    fill(r.ssnumber, "ssnumber", 4);
-    fill(r.stnumber, "stnumber", 4);
-    fill(r.sanumber, "sanumber", 5);
-    fill(r.carry, "carry", 3);
+    fill(r.ssnumber, n_.upper);
+    fill(r.stnumber, n_.lower);
+    fill(r.sanumber, n_.answer);
+    fill(r.carry, n_.carries);
     for (auto* list : {&r.sanumber, &r.carry})
         for (r.i = 0; r.i < int(list->size()); ++r.i) {
             show(*list, r.i, "");
-            set_alpha(*list, r.i, 0.25f);
+            set_alpha(*list, r.i, kDimmed);
         }
 }
 
@@ -84,21 +88,14 @@ void ColumnSteps::step(int s) {
         reset_board();
     }
     begin(s);
-    root_.tempnommer5 = double(deal_tiles(root_, previous(), layout_of(s)));
-    detach();
+    root_.tempnommer5 = double(deal_tiles(root_, n_, previous(), layout_of(s)));
     attach(s);
 }
 
-void ColumnSteps::detach() {
-    for (auto& h : root_.numbers1)
-        if (Element* t = h.get())
-            for (root_.j = 0; root_.j < kSteps; ++root_.j) t->remove_listener(handler_name(root_.j));
-}
-
+// The step's own handler alone on the tiles; the tiles are counted in `j`.
 void ColumnSteps::attach(int s) {
-    for (root_.j = 0; root_.j < int(root_.numbers1.size()); ++root_.j)
-        if (Element* t = root_.numbers1[std::size_t(root_.j)].get())
-            t->add_listener(handler_name(s), [this, s](Element& tapped) { on_tap(s, tapped); });
+    tapsums::detach(root_.numbers1, handlers_);
+    tapsums::attach(root_.numbers1, handler_name(s), [this, s](Element& tapped) { on_tap(s, tapped); }, &root_.j);
 }
 
 void ColumnSteps::on_tap(int s, Element& tapped) {
@@ -128,14 +125,14 @@ void ColumnSteps::feedback_ended(int s) {
 
 void ColumnSteps::reveal() {
     AppRoot& r = root_;
-    for (int k = 0; k < 4; ++k) set_alpha(r.sanumber, k, 1);
+    for (int k = 0; k < 4; ++k) set_alpha(r.sanumber, k, kActive);
     const int last = previous();
     if (last < 10) {
         show(r.sanumber, 3, last);
     } else {
         show(r.sanumber, 3, last - 10);
         show(r.sanumber, 4, "1");
-        set_alpha(r.sanumber, 4, 1);
+        set_alpha(r.sanumber, 4, kActive);
     }
 }
 

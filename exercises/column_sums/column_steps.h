@@ -19,31 +19,39 @@
 #include <string>
 #include <vector>
 
+#include "exercises/common/cell_states.h"
 #include "exercises/common/step_tiles.h"
 #include "shell/app_root.h"
 
 namespace tapsums {
 
+// What a column sum reaches: the step's tiles and message line, and the board's rows of
+// boxes, units first: the upper and lower number's digits, the answer's five digits and
+// the three carries (or borrows).
+struct BoardSlots : StepSlots {
+    SlotRow upper{*this, numbered("ssnumber", 1, 4), Role::Label};
+    SlotRow lower{*this, numbered("stnumber", 1, 4), Role::Label};
+    SlotRow answer{*this, numbered("sanumber", 1, 5), Role::Label};
+    SlotRow carries{*this, numbered("carry", 1, 3), Role::Label};
+};
+
 class ColumnSteps : public Exercise {
 public:
+    using Names = BoardSlots;
+
     static constexpr int kSteps = 7;
     static constexpr std::int64_t kPauseMs = 4000;
-
-    // A text in both languages.
-    struct Text {
-        const char* af;
-        const char* en;
-    };
 
     // `instance` is the first step's name (e.g. "OptelSomOptel"); the other steps add
     // "Carry", "1", "1Carry", "2", "2Carry", "3", their handlers "numberclick".
     ColumnSteps(AppRoot& root, const std::string& instance, std::int64_t feedback_ms);
 
+    Slots* slots() override { return &n_; }
     // The first step: draws a new sum, resets the board and asks the units column.
     void generate() override { step(0); }
 
     const std::string& step_name(int s) const { return names_[std::size_t(s)]; }
-    std::string handler_name(int s) const { return step_name(s) + "numberclick"; }
+    const std::string& handler_name(int s) const { return handlers_[std::size_t(s)]; }
     const std::string& restart_name() const { return restart_name_; }
 
     // The layout of a step: non-Carry steps Near, the first Carry step Zero, the others Rising.
@@ -65,28 +73,29 @@ protected:
     void show(std::vector<Handle>& list, int index, const std::string& text);
     void show(std::vector<Handle>& list, int index, int v) { show(list, index, std::to_string(v)); }
     void set_alpha(std::vector<Handle>& list, int index, float alpha);
-    // Active and asked: alpha 1 and "?".
+    // Active, showing "?".
     void ask(std::vector<Handle>& list, int index);
-    // Done: alpha 0.5.
-    void done(std::vector<Handle>& list, int index) { set_alpha(list, index, 0.5f); }
+    // Done: its column is finished.
+    void done(std::vector<Handle>& list, int index) { set_alpha(list, index, kDone); }
 
     void set_answer(int r) { root_.santwoord = std::to_string(r); }
+    void say(const Bilingual& text) { tapsums::say(root_, n_, text); }
     // The answer of the step before, as a whole number.
     int previous() const;
 
     AppRoot& root_;
+    BoardSlots n_;
 
 private:
     void step(int s);
     void reset_board();
-    void detach();
     void attach(int s);
     void on_tap(int s, Element& tapped);
     void feedback_ended(int s);
     void reveal();
     void restart();
 
-    std::array<std::string, kSteps> names_;
+    std::array<std::string, kSteps> names_, handlers_;
     std::string restart_name_;
     std::int64_t feedback_ms_;
 };

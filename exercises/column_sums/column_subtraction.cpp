@@ -8,7 +8,7 @@ namespace tapsums {
 
 namespace {
 
-const ColumnSteps::Text kInstruction[ColumnSteps::kSteps] = {
+const Bilingual kInstruction[ColumnSteps::kSteps] = {
     {"Doen asseblief die MinusSom. Hoeveel leen ons by die twee groen blokkie?",
      "Pleae do the subtraction sum. How much do we borrow from the second digit?"},
     {"Wat is die antwoord in blok 1 onder die lyn?", "What is the answer in block 1 underneath the line?"},
@@ -54,10 +54,9 @@ private:
             done(r.carry, col - 1);
             done(r.sanumber, col - 1);
             ask(r.sanumber, col);
-            say(root_, kInstruction[s].af, kInstruction[s].en);
+            say(kInstruction[s]);
             set_answer(value(r.ssnumber, col) - value(r.stnumber, col));
-            const std::string d = upper(col) + " - " + lower(col);
-            hint(root_, "Wat is " + d + " =??", "What is " + d + " =??");
+            hint(root_, Bilingual{"Wat is ", "What is "} + upper(col) + " - " + lower(col) + " =??");
         } else if (s % 2 == 0) {
             // Does the column borrow?
             if (col > 0) {
@@ -66,21 +65,21 @@ private:
             }
             ask(r.carry, col);
             ask(r.sanumber, col);
-            say(root_, kInstruction[s].af, kInstruction[s].en);
+            say(kInstruction[s]);
             set_answer(value(r.ssnumber, col) < value(r.stnumber, col) ? 1 : 0);
             // Equal digits borrow nothing, so the hint asks ">=0".
             const std::string h = "Is " + upper(col) + " - " + lower(col) + " >=0??";
-            hint(root_, h, h);
+            hint(root_, {h, h});
         } else {
             // The column's difference, after the borrow is written and the next upper
             // digit shown one less.
             const int borrowed = previous();
             show(r.carry, col, borrowed == 1 ? "10" : "0");
             show(r.ssnumber, col + 1, value(r.ssnumber, col + 1) - borrowed);
-            say(root_, kInstruction[s].af, kInstruction[s].en);
+            say(kInstruction[s]);
             set_answer(value(r.carry, col) + value(r.ssnumber, col) - value(r.stnumber, col));
-            const std::string d = r.carry[std::size_t(col)]->label_text() + " + " + upper(col) + " - " + lower(col);
-            hint(root_, "Wat is " + d + " =??", "What is " + d + " =??");
+            hint(root_, Bilingual{"Wat is ", "What is "} + r.carry[std::size_t(col)]->label_text() + " + " +
+                            upper(col) + " - " + lower(col) + " =??");
         }
     }
 
@@ -89,8 +88,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_column_subtraction(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<ColumnSubtraction>(row, root);
-}
+const FamilyDef column_subtraction_family = family_of<ColumnSubtraction>();
 
 }  // namespace tapsums

@@ -1,6 +1,7 @@
 #include "exercises/common/step_tiles.h"
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/answers.h"
+#include "exercises/common/feedback.h"
 
 namespace tapsums {
 
@@ -13,25 +14,22 @@ std::array<long long, 3> tile_values(TileLayout layout, long long right, int k) 
     return {w2, w1, right};
 }
 
-int deal_tiles(AppRoot& r, long long right, TileLayout layout) {
-    static const char* const kTiles[] = {"snumber1", "snumber2", "snumber3"};
+int deal_tiles(AppRoot& r, const StepSlots& at, long long right, TileLayout layout) {
     r.santwoord = std::to_string(right);
     const int k = int(r.rnd().draw(0, 2));
     const auto values = tile_values(layout, right, k);
     r.numbers1.clear();
     for (std::size_t t = 0; t < 3; ++t) {
-        Element& tile = r.placed(kTiles[t]);
+        Element& tile = at.tiles[t];
         tile.set_label_text(std::to_string(values[t]));
         r.numbers1.push_back(tile.handle());
     }
     return k;
 }
 
-void say(AppRoot& r, const std::string& af, const std::string& en) {
-    r.placed("langboodskap").set_label_text(r.taal == 0 ? af : en);
-}
+void say(AppRoot& r, const StepSlots& at, const Bilingual& text) { at.line->set_label_text(text.in(r.taal)); }
 
-void hint(AppRoot& r, const std::string& af, const std::string& en) { r.leidraadstring = r.taal == 0 ? af : en; }
+void hint(AppRoot& r, const Bilingual& text) { r.leidraadstring = text.in(r.taal); }
 
 void judge_step(AppRoot& r, Element& tapped, const std::string& handler, std::int64_t ms,
                 const std::function<void()>& at_once, std::function<void()> then) {

@@ -7,9 +7,16 @@
 #include <functional>
 #include <string>
 
+#include "exercises/common/tiles.h"
 #include "shell/app_root.h"
 
 namespace tapsums {
+
+// What every guided step reaches: the three answer tiles and the message line.
+struct StepSlots : Slots {
+    SlotRow tiles{*this, kSmallTiles, Role::AnswerTile};
+    Slot line{*this, kMessageLine};
+};
 
 // The two wrong values beside the right answer R.
 enum class TileLayout {
@@ -22,13 +29,13 @@ enum class TileLayout {
 // wrong values w1, w2 in the order above, R w1 w2, w2 R w1 or w2 w1 R.
 std::array<long long, 3> tile_values(TileLayout layout, long long right, int k);
 
-// Sets `santwoord` to R, draws the arrangement k, writes the tile values onto
-// `snumber1`..`snumber3` and lists those tiles in `numbers1`. Returns k.
-int deal_tiles(AppRoot& r, long long right, TileLayout layout);
+// Sets `santwoord` to R, draws the arrangement k, writes the tile values onto the step's
+// tiles and lists those tiles in `numbers1`. Returns k.
+int deal_tiles(AppRoot& r, const StepSlots& at, long long right, TileLayout layout);
 
-// The message line `langboodskap` and the hint, in the language `taal` picks.
-void say(AppRoot& r, const std::string& af, const std::string& en);
-void hint(AppRoot& r, const std::string& af, const std::string& en);
+// The message line and the hint, in the language `taal` picks.
+void say(AppRoot& r, const StepSlots& at, const Bilingual& text);
+void hint(AppRoot& r, const Bilingual& text);
 
 // A tap on one of the step's tiles. The tile of `numbers1` that shows the tapped text is
 // right when that text is `santwoord`: then `handler` comes off the tiles, `at_once` runs,

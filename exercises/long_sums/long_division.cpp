@@ -10,8 +10,8 @@
 // L23 (quotient) res; `langl3` L31..L33; `langl4` L41..L43; `langl5` L51..L53; `langl6`
 // L61..L63.
 #include <array>
+#include <stdexcept>
 
-#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
 #include "exercises/long_sums/step_protocol.h"
 #include "stage/tween.h"
@@ -37,40 +37,44 @@ constexpr std::array<std::array<const char*, 4>, 6> kCells = {{
 constexpr const char* kTweenDigit = "TweenDigit";
 constexpr const char* kTweenText = "L12";
 
-class LongDivision : public Exercise {
-public:
-    LongDivision(const ScreenRow& row, AppRoot& root) : r_(root) {
-        const std::string prefix = row.instance.rfind("Woord", 0) == 0 ? "Woord" : "";
-        handler_[0] = prefix + "LangDeelnumberclick";
-        for (int k = 1; k <= 6; ++k) handler_[std::size_t(k)] = prefix + "LangDeel" + std::to_string(k) + "numberclick";
-    }
+// The types it builds: the sheet, built by the screen's set-up, with every cell, and the
+// moving digit.
+std::vector<BuiltType> built() {
+    BuiltType sheet{kDivisionSheet, {}, {}};
+    for (const auto& row : kCells)
+        for (const char* n : row)
+            if (n) sheet.texts.push_back(n);
+    return {sheet, BuiltType{kTweenDigit, {}, {kTweenText}}};
+}
 
-    void generate() override { LangDeel(); }
+struct DivisionSlots : StepSlots {
+    Builds sheet{*this, built()};
+};
+
+// The answer handlers of D0 to D6; the Multiply and Divide screen's bear the word `Woord`.
+std::vector<std::string> handler_names(const ScreenRow& row) {
+    const std::string prefix = row.instance.rfind("Woord", 0) == 0 ? "Woord" : "";
+    std::vector<std::string> out = {prefix + "LangDeelnumberclick"};
+    for (int k = 1; k <= 6; ++k) out.push_back(prefix + "LangDeel" + std::to_string(k) + "numberclick");
+    return out;
+}
+
+class LongDivision : public LongSum {
+public:
+    using Names = DivisionSlots;
+    LongDivision(const ScreenRow& row, AppRoot& root) : LongSum(root, handler_names(row), false, &root.tempnommer5) {}
 
 private:
+    StepSlots& names() override { return n_; }
+
     // Cell `column` (from 1) of work row `row` (1 to 6).
-    Element& L(int row, int column) {
-        const std::array<std::vector<Handle>*, 6> rows = {&r_.langl1, &r_.langl2, &r_.langl3,
-                                                          &r_.langl4, &r_.langl5, &r_.langl6};
-        return cell(*rows[std::size_t(row - 1)], std::size_t(column - 1));
+    Element& L(int row, int column) { return cell(*rows()[std::size_t(row - 1)], std::size_t(column - 1)); }
+    std::array<std::vector<Handle>*, 6> rows() {
+        return {&r_.langl1, &r_.langl2, &r_.langl3, &r_.langl4, &r_.langl5, &r_.langl6};
     }
     Element& res() { return cell(r_.langl2, 3); }
     std::string t(int row, int column) { return text_of(L(row, column)); }
-    void dividend_dim() { L(1, 1).alpha = L(1, 2).alpha = L(1, 3).alpha = kDim; }
-
-    static constexpr const char* kAskAf = "Wat is die anwoord vir die vraagteken (?)";
-    static constexpr const char* kAskEn = "What is the answer for the question mark (?)";
-
-    using Handler = void (LongDivision::*)(Element&);
-    // Hint, right answer and tiles, then the step's own handler on the tiles.
-    void ask(int step, const std::string& hint_af, const std::string& hint_en, long long right, Handler h) {
-        hint(r_, hint_af, hint_en);
-        r_.tempnommer5 = deal_tiles(r_, right, TileLayout::Near);
-        attach(r_, handler_[std::size_t(step)], [this, h](Element& tile) { (this->*h)(tile); });
-    }
-    void on_right(Element& tile, int step, std::function<void()> then) {
-        judge(r_, tile, handler_[std::size_t(step)], step == 6, {}, std::move(then));
-    }
+    void dividend_dim() { L(1, 1).alpha = L(1, 2).alpha = L(1, 3).alpha = kDimmed; }
 
     // The digit in `source` drops to `target`'s height in its own column. The target
     // cell takes the digit at once but stays hidden until the digit lands.
@@ -87,7 +91,7 @@ private:
         Tween::start(r_.sched(), digit, TweenProperty::Y, r_.tweeny1, r_.tweeny2, kDropMs, ease_out_quint,
                      [this, digit, from, to] {
                          if (Element* d = digit.get()) {
-                             d->alpha = 0;
+                             d->alpha = kHidden;
                              d->parent()->remove_child(d);
                          }
                          if (Element* s = from.get())
@@ -96,12 +100,24 @@ private:
         write(target, text_of(source));
     }
 
-    // D0: opens a division and asks the first quotient digit.
-    void LangDeel() {
+    // How many times the divisor goes into `x`: a quotient digit.
+    Asked times_in_divisor(long long x, const char* greater_en) {
+        return {kAsk,
+                Bilingual{"Hoeveel keer is ", "How many times is "} + dec(x) + Bilingual{" groter as ", greater_en} +
+                    t(1, 4) + " =??",
+                times_in(x, value(L(1, 4)))};
+    }
+    // A quotient digit times the divisor.
+    Asked times_divisor(Element& digit) {
+        return {kAsk, kWhatIs + text_of(digit) + " X " + t(1, 4) + " =??", value(digit) * value(L(1, 4))};
+    }
+
+    // Lists the current sheet's cells, hides and empties them, and draws the dividend's
+    // digits and the divisor.
+    void open() override {
         scroll_to(r_, 0);
         Element& sheet = *r_.level2.get();
-        const std::array<std::vector<Handle>*, 6> lists = {&r_.langl1, &r_.langl2, &r_.langl3,
-                                                           &r_.langl4, &r_.langl5, &r_.langl6};
+        const auto lists = rows();
         for (std::size_t k = 0; k < lists.size(); ++k) {
             lists[k]->clear();
             for (const char* n : kCells[k])
@@ -109,169 +125,130 @@ private:
         }
         for (auto* list : lists)
             for (auto& h : *list) write(*h.get(), "", kHidden);
+        // The hundreds, tens and units digits, then the divisor.
+        draw_digits(r_);
+    }
 
-        r_.tempnommer1 = double(r_.rnd().draw(1, 8));  // hundreds digit
-        r_.tempnommer2 = double(r_.rnd().draw(1, 8));  // tens digit
-        r_.tempnommer3 = double(r_.rnd().draw(1, 8));  // units digit
-        r_.tempnommer4 = double(r_.rnd().draw(1, 8));  // divisor
+    // The asked steps D0 to D6, in order.
+    Asked step(std::size_t s) override {
+        switch (s) {
+            case 0: return D0();
+            case 1: return D1();
+            case 2: return D2();
+            case 3: return D3();
+            case 4: return D4();
+            case 5: return D5();
+            case 6: return D6();
+        }
+        throw std::logic_error("long division: no step " + std::to_string(s));
+    }
+
+    // D0: the first quotient digit.
+    Asked D0() {
         write(L(1, 1), static_cast<long long>(r_.tempnommer1), kActive);
-        write(L(1, 2), static_cast<long long>(r_.tempnommer2), kDim);
-        write(L(1, 3), static_cast<long long>(r_.tempnommer3), kDim);
+        write(L(1, 2), static_cast<long long>(r_.tempnommer2), kDimmed);
+        write(L(1, 3), static_cast<long long>(r_.tempnommer3), kDimmed);
         write(L(1, 4), static_cast<long long>(r_.tempnommer4), kActive);
         write(L(2, 1), "?", kActive);
-        say(r_, kAskAf, kAskEn);
-        ask(0, "Hoeveel keer is " + t(1, 1) + " groter as " + t(1, 4) + " =??",
-            "How many times is " + t(1, 1) + " greater than " + t(1, 4) + " =??",
-            times_in(value(L(1, 1)), value(L(1, 4))), &LongDivision::LangDeelnumberclick);
-    }
-    void LangDeelnumberclick(Element& tile) {
-        on_right(tile, 0, [this] { LangDeel1(); });
+        return times_in_divisor(value(L(1, 1)), " greater than ");
     }
 
     // D1: the first product.
-    void LangDeel1() {
+    Asked D1() {
         dividend_dim();
         L(1, 4).alpha = kActive;
         write(L(2, 1), previous_answer(r_), kActive);
         write(L(3, 1), "?", kActive);
-        say(r_, kAskAf, kAskEn);
-        const std::string terms = t(2, 1) + " X " + t(1, 4) + " =??";
-        ask(1, "Wat is " + terms, "What is " + terms, value(L(2, 1)) * value(L(1, 4)), &LongDivision::LangDeel1numberclick);
-    }
-    void LangDeel1numberclick(Element& tile) {
-        on_right(tile, 1, [this] { LangDeel2(); });
+        return times_divisor(L(2, 1));
     }
 
     // D2: the first remainder.
-    void LangDeel2() {
+    Asked D2() {
         L(1, 1).alpha = kActive;
-        L(1, 2).alpha = L(1, 3).alpha = L(1, 4).alpha = kDim;
-        L(2, 1).alpha = kDim;
+        L(1, 2).alpha = L(1, 3).alpha = L(1, 4).alpha = kDimmed;
+        L(2, 1).alpha = kDimmed;
         write(L(3, 1), previous_answer(r_), kActive);
         write(L(4, 1), "?", kActive);
-        say(r_, kAskAf, kAskEn);
-        const std::string terms = t(1, 1) + " - " + t(3, 1) + " =??";
-        ask(2, "Wat is " + terms, "What is " + terms, value(L(1, 1)) - value(L(3, 1)), &LongDivision::LangDeel2numberclick);
-    }
-    void LangDeel2numberclick(Element& tile) {
-        on_right(tile, 2, [this] { LangDeel3(); });
+        return {kAsk, kWhatIs + t(1, 1) + " - " + t(3, 1) + " =??", value(L(1, 1)) - value(L(3, 1))};
     }
 
     // D3: the tens digit comes down; the second quotient digit.
-    void LangDeel3() {
+    Asked D3() {
         dividend_dim();
         L(1, 4).alpha = kActive;
-        L(2, 1).alpha = kDim;
+        L(2, 1).alpha = kDimmed;
         write(L(4, 1), previous_answer(r_), kActive);
         bring_down(L(1, 2), L(4, 2));
         write(L(2, 2), "?", kActive);
-        say(r_, kAskAf, kAskEn);
-        const long long x = joined(L(4, 1), L(4, 2));
-        ask(3, "Hoeveel keer is " + dec(x) + " groter as " + t(1, 4) + " =??",
-            "How many times is " + dec(x) + " greater than " + t(1, 4) + " =??", times_in(x, value(L(1, 4))),
-            &LongDivision::LangDeel3numberclick);
-    }
-    void LangDeel3numberclick(Element& tile) {
-        on_right(tile, 3, [this] { LangDeel4(); });
+        return times_in_divisor(joined(L(4, 1), L(4, 2)), " greater than ");
     }
 
     // D4: the second product, asked as one number over two cells.
-    void LangDeel4() {
+    Asked D4() {
         dividend_dim();
         L(1, 4).alpha = kActive;
         write(L(2, 2), previous_answer(r_), kActive);
-        L(4, 1).alpha = L(4, 2).alpha = kDim;
+        L(4, 1).alpha = L(4, 2).alpha = kDimmed;
         write(L(5, 1), "?", kActive);
         write(L(5, 2), "?", kActive);
-        say(r_, kAskAf, kAskEn);
-        const std::string terms = t(2, 2) + " X " + t(1, 4) + " =??";
-        ask(4, "Wat is " + terms, "What is " + terms, value(L(2, 2)) * value(L(1, 4)), &LongDivision::LangDeel4numberclick);
-    }
-    void LangDeel4numberclick(Element& tile) {
-        on_right(tile, 4, [this] { LangDeel5(); });
+        return times_divisor(L(2, 2));
     }
 
     // D5: the second remainder; its question stands in the message line itself.
-    void LangDeel5() {
+    Asked D5() {
         scroll_to(r_, 100);
         dividend_dim();
-        L(1, 4).alpha = kDim;
-        L(2, 2).alpha = kDim;
-        L(3, 1).alpha = kDim;
+        L(1, 4).alpha = kDimmed;
+        L(2, 2).alpha = kDimmed;
+        L(3, 1).alpha = kDimmed;
         L(4, 1).alpha = L(4, 2).alpha = kActive;
         const long long p2 = previous_answer(r_);
         write(L(5, 1), p2 / 10, kActive);
         write(L(5, 2), p2 % 10, kActive);
         const long long x = joined(L(4, 1), L(4, 2));
         const long long p = joined(L(5, 1), L(5, 2));
-        const std::string terms = dec(x) + " - " + dec(p) + " = ??";
-        say(r_, "Wat is " + terms, "What is " + terms);
-        ask(5, "Wat is " + terms, "What is " + terms, x - p, &LongDivision::LangDeel5numberclick);
-    }
-    void LangDeel5numberclick(Element& tile) {
-        on_right(tile, 5, [this] { LangDeel6(); });
+        const Bilingual question = kWhatIs + dec(x) + " - " + dec(p) + " = ??";
+        return {question, question, x - p};
     }
 
     // D6: the units digit comes down; the last quotient digit. Its right answer counts
     // the division.
-    void LangDeel6() {
+    Asked D6() {
         dividend_dim();
         L(1, 4).alpha = kActive;
-        L(4, 1).alpha = L(4, 2).alpha = L(5, 1).alpha = L(5, 2).alpha = kDim;
+        L(4, 1).alpha = L(4, 2).alpha = L(5, 1).alpha = L(5, 2).alpha = kDimmed;
         write(L(2, 3), "?", kActive);
         const long long r2 = previous_answer(r_);
         bring_down(L(1, 3), L(6, 3));
         write(L(6, 1), "0", kActive);
         write(L(6, 2), r2, kActive);
-        say(r_, kAskAf, kAskEn);
-        const long long y = joined(L(6, 2), L(6, 3));
-        ask(6, "Hoeveel keer is " + dec(y) + " groter as " + t(1, 4) + " =??",
-            "How many times is " + dec(y) + " greather than " + t(1, 4) + " =??", times_in(y, value(L(1, 4))),
-            &LongDivision::LangDeel6numberclick);
-    }
-    void LangDeel6numberclick(Element& tile) {
-        on_right(tile, 6, [this] { LangDeel7(); });
+        return times_in_divisor(joined(L(6, 2), L(6, 3)), " greather than ");
     }
 
     // D7: the quotient with its remainder; then the pause, or the end of the screen.
-    void LangDeel7() {
+    void close() override {
         scroll_to(r_, 0);
         dividend_dim();
         L(1, 4).alpha = kActive;
         L(2, 1).alpha = L(2, 2).alpha = L(2, 3).alpha = res().alpha = kActive;
-        L(6, 1).alpha = L(6, 2).alpha = L(6, 3).alpha = kDim;
+        L(6, 1).alpha = L(6, 2).alpha = L(6, 3).alpha = kDimmed;
         write(L(2, 3), previous_answer(r_));
         const std::string remainder = dec(joined(L(6, 2), L(6, 3)) % value(L(1, 4)));
-        write(res(), (r_.taal == 0 ? " Res " : " Remainder ") + remainder);
+        write(res(), (Bilingual{" Res ", " Remainder "} + remainder).in(r_.taal));
         const std::string result = dec(joined(L(2, 1), L(2, 2))) + t(2, 3) + text_of(res());
-        say(r_, "Die antwoord is " + result, "The answer is " + result);
+        say(Bilingual{"Die antwoord is ", "The answer is "} + result);
         if (r_.number > r_.maxnumbers) {
             r_.FinishScreen();
             return;
         }
-        LangDeelBegin();
+        pause_then_next();
     }
 
-    void LangDeelBegin() {
-        rest_tiles(r_, kPauseMs, [this] { LangDeel(); });
-    }
-
-    AppRoot& r_;
-    std::array<std::string, 7> handler_;
+    DivisionSlots n_;
 };
 
 }  // namespace
 
-std::vector<BuiltType> long_division_builds() {
-    BuiltType sheet{"Level2", {}, {}};
-    for (const auto& row : kCells)
-        for (const char* n : row)
-            if (n) sheet.texts.push_back(n);
-    return {sheet, BuiltType{kTweenDigit, {}, {kTweenText}}};
-}
-
-std::unique_ptr<Exercise> make_long_division(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<LongDivision>(row, root);
-}
+const FamilyDef long_division_family = family_of<LongDivision>();
 
 }  // namespace tapsums

@@ -10,7 +10,6 @@
 // above digit rows 1 to 4 in `langs1`..`langs4`.
 #include <array>
 
-#include "exercises/common/answer_cycle.h"
 #include "exercises/families.h"
 #include "exercises/long_sums/step_protocol.h"
 
@@ -35,22 +34,81 @@ std::vector<std::vector<std::string>> sheet_rows() {
     return out;
 }
 
-class LongMultiplication : public Exercise {
-public:
-    LongMultiplication(const ScreenRow& row, AppRoot& root) : r_(root) {
-        // The Test screen's names; the Multiply and Divide screen's bear its own words.
-        const bool woord = row.instance.rfind("Woord", 0) == 0;
-        const std::string part = woord ? "MaalSomMaal" : "MaalSom";
-        const std::string sum = woord ? "MaalSomOptel" : "MaalOptelSom";
-        const std::array<std::string, 13> steps = {
-            part,           part + "Carry", part + "1",     part + "2", part + "2Carry", part + "3", sum + "1",
-            sum + "1Carry", sum + "2",      sum + "2Carry", sum + "3",  sum + "3Carry",  sum + "4"};
-        for (std::size_t k = 0; k < steps.size(); ++k) handler_[k] = steps[k] + "numberclick";
-    }
+// The types it builds: the sheet, built by the screen's set-up, with every cell.
+std::vector<BuiltType> built() {
+    BuiltType sheet{kMultiplicationSheet, {}, {}};
+    for (const auto& row : sheet_rows()) sheet.texts.insert(sheet.texts.end(), row.begin(), row.end());
+    return {sheet};
+}
 
-    void generate() override { LangMaal(); }
+struct MultiplicationSlots : StepSlots {
+    Builds sheet{*this, built()};
+};
+
+const Bilingual kColumnAsk{"Gee die regte antwoord vir die vraagteken.", kAsk.en};
+
+// The kinds of step. A partial-product step works with digit `at` of the second factor
+// (1 units, 2 tens), whose product with the first factor is digit row 2 + at; a
+// column-sum step with column `at` (1 = units).
+enum class Kind {
+    Product,       // the first factor's units digit times the digit
+    ProductCarry,  // the carry of that product
+    CarryProduct,  // the carry plus the first factor's tens digit times the digit
+    Column,        // the column's sum with its incoming carry
+    ColumnCarry,   // the carry into the next column
+};
+
+struct Step {
+    Kind kind;
+    int at;
+    const char* name;  // after the chain's word: the Test screen's `MaalSom` + "Carry" is `MaalSomCarry`
+    Bilingual message;
+};
+
+const Step kSteps[] = {
+    {Kind::Product, 1, "", kAsk},
+    {Kind::ProductCarry, 1, "Carry",
+     {"Hoeveel dra ons oor na die twee syfer?", "How much do we carry over to the second digit?."}},
+    {Kind::CarryProduct, 1, "1", kAsk},
+    {Kind::Product, 2, "2", kAsk},
+    {Kind::ProductCarry, 2, "2Carry",
+     {"Hoeveel dra ons oor na die twee syfer?", "How much do we carry over to the second digit?"}},
+    {Kind::CarryProduct, 2, "3", kAsk},
+    {Kind::Column, 1, "1", kColumnAsk},
+    {Kind::ColumnCarry, 1, "1Carry",
+     {"Hoeveel dra ons oor na die tweede syfer.", "How much do we carry over to the second digit?"}},
+    {Kind::Column, 2, "2", kColumnAsk},
+    {Kind::ColumnCarry, 2, "2Carry",
+     {"Hoeveel dra ons oor na die derde syfer?", "How much do we carry over to the third digit?"}},
+    {Kind::Column, 3, "3", kColumnAsk},
+    {Kind::ColumnCarry, 3, "3Carry",
+     {"Hoeveel dra ons oor na die vierde syfer.", "How much do we carry over to the fourth digit?"}},
+    {Kind::Column, 4, "4", kColumnAsk},
+};
+
+bool of_column_sum(Kind k) { return k == Kind::Column || k == Kind::ColumnCarry; }
+
+// The answer handlers: the Test screen's chain is named `MaalSom` (partial products) and
+// `MaalOptelSom` (column sum); the Multiply and Divide screen's `MaalSomMaal` and
+// `MaalSomOptel`.
+std::vector<std::string> handler_names(const ScreenRow& row) {
+    const bool woord = row.instance.rfind("Woord", 0) == 0;
+    std::vector<std::string> out;
+    for (const Step& s : kSteps)
+        out.push_back(std::string(of_column_sum(s.kind) ? (woord ? "MaalSomOptel" : "MaalOptelSom")
+                                                        : (woord ? "MaalSomMaal" : "MaalSom")) +
+                      s.name + "numberclick");
+    return out;
+}
+
+class LongMultiplication : public LongSum {
+public:
+    using Names = MultiplicationSlots;
+    LongMultiplication(const ScreenRow& row, AppRoot& root) : LongSum(root, handler_names(row), true, nullptr) {}
 
 private:
+    StepSlots& names() override { return n_; }
+
     // ---- cells ----
     Element& l(int row, int column) { return cell(*digit_rows()[std::size_t(row - 1)], std::size_t(column - 1)); }
     Element& s(int row, int column) { return cell(*carry_rows()[std::size_t(row - 1)], std::size_t(column - 1)); }
@@ -63,31 +121,12 @@ private:
     // Dims every cell of digit rows 1 to 4 and of the carry rows; the result row stays.
     void dim_all() {
         for (int row = 1; row <= 4; ++row)
-            for (int c = 1; c <= 4; ++c) l(row, c).alpha = s(row, c).alpha = kDim;
+            for (int c = 1; c <= 4; ++c) l(row, c).alpha = s(row, c).alpha = kDimmed;
     }
 
-    // Message, hint, right answer and tiles, then this step's handler alone on the tiles.
-    using Handler = void (LongMultiplication::*)(Element&);
-    void ask(int step, const std::string& msg_af, const std::string& msg_en, const std::string& hint_af,
-             const std::string& hint_en, long long right, TileLayout set, Handler h) {
-        say(r_, msg_af, msg_en);
-        hint(r_, hint_af, hint_en);
-        deal_tiles(r_, right, set);
-        MaalRemoveEvents();
-        attach(r_, handler_[std::size_t(step - 1)], [this, h](Element& tile) { (this->*h)(tile); });
-    }
-    void on_right(Element& tile, int step, const std::function<void()>& at_once, std::function<void()> then) {
-        judge(r_, tile, handler_[std::size_t(step - 1)], step == 13, at_once, std::move(then));
-    }
-
-    static constexpr const char* kAskAf = "Wat is die anwoord vir die vraagteken (?)";
-    static constexpr const char* kAskEn = "What is the answer for the question mark (?)";
-    static constexpr const char* kColumnAf = "Gee die regte antwoord vir die vraagteken.";
-
-    // ---- opening and the partial products ----
-
-    // Opens a sum on the current sheet, then asks units times units.
-    void LangMaal() {
+    // Lists the current sheet's cells, hides and empties them (the result row shows
+    // "0"), and draws the factors' digits into the first two rows.
+    void open() override {
         scroll_to(r_, 0);
         Element& sheet = *r_.level1.get();
         auto rows = digit_rows();
@@ -103,125 +142,72 @@ private:
         for (auto* list : carries)
             for (auto& h : *list) write(*h.get(), "", kHidden);
 
-        r_.tempnommer1 = double(r_.rnd().draw(1, 8));  // first factor's units digit
-        r_.tempnommer2 = double(r_.rnd().draw(1, 8));  // its tens digit
-        r_.tempnommer3 = double(r_.rnd().draw(1, 8));  // second factor's units digit
-        r_.tempnommer4 = double(r_.rnd().draw(1, 8));  // its tens digit
+        // The first factor's units and tens digit, then the second factor's.
+        draw_digits(r_);
         write(l(1, 1), static_cast<long long>(r_.tempnommer1));
         write(l(1, 2), static_cast<long long>(r_.tempnommer2));
         write(l(2, 1), static_cast<long long>(r_.tempnommer3));
         write(l(2, 2), static_cast<long long>(r_.tempnommer4));
+    }
 
+    Asked step(std::size_t k) override {
+        const Step& st = kSteps[k];
+        switch (st.kind) {
+            case Kind::Product: return product(st.at);
+            case Kind::ProductCarry: return product_carry(st.at, st.message);
+            case Kind::CarryProduct: return carry_product(st.at);
+            case Kind::Column: return column_sum(st.at);
+            case Kind::ColumnCarry: return column_carry(st.at, st.message);
+        }
+        return {};
+    }
+
+    // ---- the partial products ----
+
+    // The first factor's units digit times digit `at` of the second factor.
+    Asked product(int at) {
         l(1, 1).alpha = kActive;
-        l(1, 2).alpha = kDim;
-        l(2, 1).alpha = kActive;
-        l(2, 2).alpha = kDim;
-        write(l(3, 1), "?", kActive);
-        ask(1, kAskAf, kAskEn, "Wat is " + t(1, 1) + " X " + t(2, 1) + " =??",
-            "What is " + t(1, 1) + " X " + t(2, 1) + " =??", value(l(1, 1)) * value(l(2, 1)),
-            TileLayout::Near, &LongMultiplication::MaalSomnumberclick);
-    }
-    void MaalSomnumberclick(Element& tile) {
-        on_right(tile, 1, {}, [this] { MaalSomCarry(); });
-    }
-
-    // The carry of units times units.
-    void MaalSomCarry() {
-        const long long p1 = previous_answer(r_);
-        s(1, 2).alpha = kActive;
-        write(l(3, 1), p1 % 10);
-        write(s(1, 2), "?");
-        const std::string h = "Is " + t(1, 1) + " X " + t(2, 1) + " >9";
-        ask(2, "Hoeveel dra ons oor na die twee syfer?", "How much do we carry over to the second digit?.", h, h,
-            p1 / 10, TileLayout::Zero, &LongMultiplication::MaalSomCarrynumberclick);
-    }
-    void MaalSomCarrynumberclick(Element& tile) {
-        on_right(tile, 2, [this] { write(s(1, 2), previous_answer(r_)); }, [this] { MaalSom1(); });
+        l(1, 2).alpha = kDimmed;
+        l(2, at).alpha = kActive;
+        l(2, 3 - at).alpha = kDimmed;
+        if (at == 2) {
+            // The first partial product rests; the second begins with its placeholder 0.
+            for (int c = 1; c <= 3; ++c) l(3, c).alpha = kDimmed;
+            write(s(1, 2), "", kDimmed);
+            write(l(4, 1), "0", kActive);
+        }
+        write(l(2 + at, at), "?", kActive);
+        return {kAsk, kWhatIs + t(1, 1) + " X " + t(2, at) + " =??", value(l(1, 1)) * value(l(2, at))};
     }
 
-    // The carry plus tens times units.
-    void MaalSom1() {
-        l(1, 1).alpha = kDim;
-        l(2, 1).alpha = kActive;
-        l(3, 1).alpha = kDim;
+    // The carry of that product; its units digit stands in the partial product.
+    Asked product_carry(int at, const Bilingual& message) {
+        const long long p = previous_answer(r_);
+        write(l(2 + at, at), p % 10);
+        write(s(1, 2), "?", kActive);
+        const std::string h = "Is " + t(1, 1) + " X " + t(2, at) + " >9";
+        return {message, {h, h}, p / 10, TileLayout::Zero};
+    }
+
+    // The carry plus the first factor's tens digit times digit `at`. While the first
+    // partial product is built, the second factor shows only its units digit.
+    Asked carry_product(int at) {
+        l(1, 1).alpha = kDimmed;
         l(1, 2).alpha = kActive;
-        write(l(3, 2), "?", kActive);
-        l(2, 2).alpha = kHidden;
+        l(2, at).alpha = kActive;
+        l(2, 3 - at).alpha = at == 1 ? kHidden : kDimmed;
+        l(3, 1).alpha = kDimmed;
+        if (at == 2) l(4, 1).alpha = l(4, 2).alpha = kActive;
         s(1, 2).alpha = kActive;
-        const std::string terms = text_of(s(1, 2)) + " + " + t(1, 2) + " X " + t(2, 1) + " =??";
-        ask(3, kAskAf, kAskEn, "Wat is " + terms, "What is " + terms, value(s(1, 2)) + value(l(1, 2)) * value(l(2, 1)),
-            TileLayout::Near, &LongMultiplication::MaalSom1numberclick);
-    }
-    void MaalSom1numberclick(Element& tile) {
-        on_right(tile, 3, {}, [this] {
-            const long long q1 = previous_answer(r_);
-            write(l(3, 2), q1 % 10);
-            if (q1 >= 10) write(l(3, 3), q1 / 10, kActive);
-            l(3, 1).alpha = kActive;
-            MaalSom2();
-        });
-    }
-
-    // Units times tens: the second partial product begins with its placeholder 0.
-    void MaalSom2() {
-        l(1, 1).alpha = kActive;
-        l(2, 1).alpha = kDim;
-        l(2, 2).alpha = kActive;
-        l(1, 2).alpha = kDim;
-        for (int c = 1; c <= 3; ++c) l(3, c).alpha = kDim;
-        write(s(1, 2), "", kDim);
-        write(l(4, 1), "0", kActive);
-        write(l(4, 2), "?", kActive);
-        ask(4, kAskAf, kAskEn, "Wat is " + t(1, 1) + " X " + t(2, 2) + " =??",
-            "What is " + t(1, 1) + " X " + t(2, 2) + " =??", value(l(1, 1)) * value(l(2, 2)),
-            TileLayout::Near, &LongMultiplication::MaalSom2numberclick);
-    }
-    void MaalSom2numberclick(Element& tile) {
-        on_right(tile, 4, {}, [this] { MaalSom2Carry(); });
-    }
-
-    // The carry of units times tens.
-    void MaalSom2Carry() {
-        const long long p2 = previous_answer(r_);
-        s(1, 2).alpha = kActive;
-        write(l(4, 2), p2 % 10);
-        write(s(1, 2), "?");
-        const std::string h = "Is " + t(1, 1) + " X " + t(2, 2) + " >9";
-        ask(5, "Hoeveel dra ons oor na die twee syfer?", "How much do we carry over to the second digit?", h, h,
-            p2 / 10, TileLayout::Zero, &LongMultiplication::MaalSom2Carrynumberclick);
-    }
-    void MaalSom2Carrynumberclick(Element& tile) {
-        on_right(tile, 5, [this] { write(s(1, 2), previous_answer(r_)); }, [this] { MaalSom3(); });
-    }
-
-    // The carry plus tens times tens.
-    void MaalSom3() {
-        l(1, 1).alpha = kDim;
-        l(2, 1).alpha = kDim;
-        l(2, 2).alpha = kActive;
-        l(3, 1).alpha = kDim;
-        l(1, 2).alpha = kActive;
-        write(l(4, 3), "?", kActive);
-        s(1, 2).alpha = kActive;
-        l(4, 1).alpha = l(4, 2).alpha = kActive;
-        const std::string terms = text_of(s(1, 2)) + " + " + t(1, 2) + " X " + t(2, 2) + " =??";
-        ask(6, kAskAf, kAskEn, "Wat is " + terms, "What is " + terms, value(s(1, 2)) + value(l(1, 2)) * value(l(2, 2)),
-            TileLayout::Near, &LongMultiplication::MaalSom3numberclick);
-    }
-    void MaalSom3numberclick(Element& tile) {
-        on_right(tile, 6, {}, [this] {
-            const long long q2 = previous_answer(r_);
-            write(l(4, 3), q2 % 10);
-            if (q2 >= 10) write(l(4, 4), q2 / 10, kActive);
-            l(4, 1).alpha = l(4, 2).alpha = kActive;
-            MaalOptelSom1();
-        });
+        write(l(2 + at, 1 + at), "?", kActive);
+        return {kAsk, kWhatIs + text_of(s(1, 2)) + " + " + t(1, 2) + " X " + t(2, at) + " =??",
+                value(s(1, 2)) + value(l(1, 2)) * value(l(2, at))};
     }
 
     // ---- the column sum of the two partial products ----
 
-    // Asks the sum of column `c` (1 = units) with its incoming carry.
-    void column_sum(int c, Handler h) {
+    // The sum of column `c` with its incoming carry.
+    Asked column_sum(int c) {
         scroll_to(r_, 100);
         dim_all();
         if (c > 1) s(3, c).alpha = kActive;
@@ -236,99 +222,60 @@ private:
             terms = text_of(s(3, c)) + " + " + terms;
             right += value(s(3, c));
         }
-        ask(5 + 2 * c, kColumnAf, kAskEn, "Wat is " + terms, "What is " + terms, right, TileLayout::Near, h);
+        return {kColumnAsk, kWhatIs + terms, right};
     }
 
-    // Writes column `c`'s digit and asks its carry into the next column.
-    void column_carry(int c, const char* msg_af, const char* msg_en, Handler h) {
+    // Column `c`'s digit, and its carry into the next column.
+    Asked column_carry(int c, const Bilingual& message) {
         const long long sum = previous_answer(r_);
         write(s(3, c + 1), "?", kActive);
         write(l(5, c), sum % 10);
         // The carry is taken from 10 on, and the incoming carry is part of the column.
         std::string terms = t(3, c) + " + " + t(4, c);
         if (c > 1) terms = text_of(s(3, c)) + " + " + terms;
-        const std::string h_text = "Is " + terms + (c == 2 ? " >9??" : " >9");
-        ask(6 + 2 * c, msg_af, msg_en, h_text, h_text, sum / 10, TileLayout::Rising, h);
-    }
-    std::function<void()> carry_written(int c) {
-        return [this, c] { write(s(3, c + 1), previous_answer(r_)); };
+        const std::string h = "Is " + terms + (c == 2 ? " >9??" : " >9");
+        return {message, {h, h}, sum / 10, TileLayout::Rising};
     }
 
-    void MaalOptelSom1() { column_sum(1, &LongMultiplication::MaalOptelSom1numberclick); }
-    void MaalOptelSom1numberclick(Element& tile) {
-        on_right(tile, 7, {}, [this] { MaalOptelSom1Carry(); });
-    }
-    void MaalOptelSom1Carry() {
-        column_carry(1, "Hoeveel dra ons oor na die tweede syfer.", "How much do we carry over to the second digit?",
-                     &LongMultiplication::MaalOptelSom1Carrynumberclick);
-    }
-    void MaalOptelSom1Carrynumberclick(Element& tile) {
-        on_right(tile, 8, carry_written(1), [this] { MaalOptelSom2(); });
-    }
-    void MaalOptelSom2() { column_sum(2, &LongMultiplication::MaalOptelSom2numberclick); }
-    void MaalOptelSom2numberclick(Element& tile) {
-        on_right(tile, 9, {}, [this] { MaalOptelSom2Carry(); });
-    }
-    void MaalOptelSom2Carry() {
-        column_carry(2, "Hoeveel dra ons oor na die derde syfer?", "How much do we carry over to the third digit?",
-                     &LongMultiplication::MaalOptelSom2Carrynumberclick);
-    }
-    void MaalOptelSom2Carrynumberclick(Element& tile) {
-        on_right(tile, 10, carry_written(2), [this] { MaalOptelSom3(); });
-    }
-    void MaalOptelSom3() { column_sum(3, &LongMultiplication::MaalOptelSom3numberclick); }
-    void MaalOptelSom3numberclick(Element& tile) {
-        on_right(tile, 11, {}, [this] { MaalOptelSom3Carry(); });
-    }
-    void MaalOptelSom3Carry() {
-        column_carry(3, "Hoeveel dra ons oor na die vierde syfer.", "How much do we carry over to the fourth digit?",
-                     &LongMultiplication::MaalOptelSom3Carrynumberclick);
-    }
-    void MaalOptelSom3Carrynumberclick(Element& tile) {
-        on_right(tile, 12, carry_written(3), [this] { MaalOptelSom4(); });
-    }
-    void MaalOptelSom4() { column_sum(4, &LongMultiplication::MaalOptelSom4numberclick); }
+    // ---- the handlers' writes ----
 
-    // Ends the sum: counts it, writes the thousands digit, then shows the product and
-    // pauses, or finishes the screen after its last sum.
-    void MaalOptelSom4numberclick(Element& tile) {
-        on_right(tile, 13, {}, [this] {
-            write(l(5, 4), previous_answer(r_));
-            if (r_.number > r_.maxnumbers) {
-                r_.FinishScreen();
-                return;
-            }
-            std::string digits;
-            for (int c = 5; c >= 1; --c) digits += t(5, c);
-            const std::string product = dec(std::stoll(digits));
-            say(r_, "Die antwoord is " + product, "The answer is " + product);
-            LangmaalBegin();
-        });
+    // A carry stands in its cell as soon as it is found.
+    void on_right(std::size_t k) override {
+        const Step& st = kSteps[k];
+        if (st.kind == Kind::ProductCarry) write(s(1, 2), previous_answer(r_));
+        if (st.kind == Kind::ColumnCarry) write(s(3, st.at + 1), previous_answer(r_));
     }
 
-    // Takes every handler of the chain off the tiles.
-    void MaalRemoveEvents() {
-        for (auto& name : handler_) detach(r_, name);
+    // A partial product's last two digits, and the row shown whole again.
+    void after(std::size_t k) override {
+        const Step& st = kSteps[k];
+        if (st.kind != Kind::CarryProduct) return;
+        const int row = 2 + st.at;
+        const long long q = previous_answer(r_);
+        write(l(row, 1 + st.at), q % 10);
+        if (q >= 10) write(l(row, 2 + st.at), q / 10, kActive);
+        for (int c = 1; c <= st.at; ++c) l(row, c).alpha = kActive;
     }
 
-    void LangmaalBegin() {
-        rest_tiles(r_, kPauseMs, [this] { LangMaal(); });
+    // Writes the thousands digit, then shows the product and pauses, or finishes the
+    // screen after its last sum.
+    void close() override {
+        write(l(5, 4), previous_answer(r_));
+        if (r_.number > r_.maxnumbers) {
+            r_.FinishScreen();
+            return;
+        }
+        std::string digits;
+        for (int c = 5; c >= 1; --c) digits += t(5, c);
+        say(Bilingual{"Die antwoord is ", "The answer is "} + dec(std::stoll(digits)));
+        pause_then_next();
     }
 
-    AppRoot& r_;
-    std::array<std::string, 13> handler_;
+    MultiplicationSlots n_;
 };
 
 }  // namespace
 
-std::vector<BuiltType> long_multiplication_builds() {
-    BuiltType sheet{"Level1", {}, {}};
-    for (const auto& row : sheet_rows()) sheet.texts.insert(sheet.texts.end(), row.begin(), row.end());
-    return {sheet};
-}
-
-std::unique_ptr<Exercise> make_long_multiplication(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<LongMultiplication>(row, root);
-}
+const FamilyDef long_multiplication_family = family_of<LongMultiplication>();
 
 }  // namespace tapsums

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/answers.h"
+#include "exercises/common/feedback.h"
 #include "exercises/common/step_tiles.h"
 
 namespace tapsums::long_sums {
@@ -18,18 +19,51 @@ long long read_whole(const std::string& s) {
 
 }  // namespace
 
-void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts, const std::function<void()>& at_once,
-           std::function<void()> then) {
-    judge_step(r, tapped, handler, kRightMs, at_once, [&r, counts, then = std::move(then)] {
-        if (counts) count_question(r, false);
-        show_number(r);
-        then();
-    });
+LongSum::LongSum(AppRoot& root, std::vector<std::string> handlers, bool detaches_chain, double* arrangement)
+    : r_(root), handlers_(std::move(handlers)), detaches_chain_(detaches_chain), arrangement_(arrangement) {}
+
+void LongSum::generate() {
+    open();
+    ask(0);
+}
+
+void LongSum::ask(std::size_t s) {
+    const Asked a = step(s);
+    say(a.message);
+    hint(r_, a.hint);
+    const int k = deal_tiles(r_, names(), a.right, a.tiles);
+    if (arrangement_) *arrangement_ = k;
+    if (detaches_chain_) detach(r_.numbers1, handlers_);
+    attach(r_.numbers1, handlers_[s], [this, s](Element& tile) { on_tap(s, tile); });
+}
+
+void LongSum::on_tap(std::size_t s, Element& tile) {
+    const bool last = s + 1 == handlers_.size();
+    judge_step(
+        r_, tile, handlers_[s], kRightMs, [this, s] { on_right(s); },
+        [this, s, last] {
+            // Only the last step counts the sum; `answered` stays.
+            if (last) count_question(r_, false);
+            show_number(r_);
+            after(s);
+            if (last)
+                close();
+            else
+                ask(s + 1);
+        });
+}
+
+void LongSum::pause_then_next() {
+    rest_tiles(r_, kPauseMs, [this] { generate(); });
 }
 
 void scroll_to(AppRoot& r, float y) {
-    Element& tx = r.placed("tx");
+    Element& tx = *r.chrome().pane;
     if (tx.scroll) tx.scroll->scroll_y = y;
+}
+
+void draw_digits(AppRoot& r) {
+    for (double* d : {&r.tempnommer1, &r.tempnommer2, &r.tempnommer3, &r.tempnommer4}) *d = double(r.rnd().draw(1, 8));
 }
 
 long long previous_answer(const AppRoot& r) {

@@ -1,5 +1,12 @@
-// The guided-step protocol that the long multiplication and the long division share: the
-// counting of a sum on the counter, and reading and writing the work sheet's text cells.
+// The guided-step protocol that the long multiplication and the long division share, and
+// reading and writing the work sheet's text cells.
+//
+// A long sum is a table of asked steps. Its opening clears the sheet and draws the sum;
+// each step writes the sheet and says what it asks, and the protocol then writes the
+// message and the hint, deals the tiles and puts the step's own handler on them. A right
+// tap makes the step's writes at once and, once the correct overlay has shown for 2000
+// ms, counts the sum on its last step, shows the counter, makes the step's later writes
+// and asks the next step, or closes the sum after the last one.
 //
 // A sum lives in its sheet: a step reads the digits it works with back from the cells (an
 // empty cell reads as 0) and the previous step's answer from `santwoord`.
@@ -8,10 +15,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "exercises/common/cell_states.h"
 #include "exercises/common/step_tiles.h"
 #include "shell/app_root.h"
 
@@ -20,19 +27,64 @@ namespace tapsums::long_sums {
 constexpr std::int64_t kRightMs = 2000;
 constexpr std::int64_t kPauseMs = 10000;
 
-// A cell's alpha says its state.
-constexpr float kHidden = 0, kDim = 0.25f, kActive = 1;
+// The message of most steps, and the start of most hints.
+inline const Bilingual kAsk{"Wat is die anwoord vir die vraagteken (?)", "What is the answer for the question mark (?)"};
+inline const Bilingual kWhatIs{"Wat is ", "What is "};
 
-// A tap on one of the step's tiles, judged as the guided steps judge it; the correct
-// overlay shows for 2000 ms. Once it is hidden, `number` grows by 1 if `counts` (`answered`
-// stays), the counter shows `number` and `then` runs.
-void judge(AppRoot& r, Element& tapped, const std::string& handler, bool counts, const std::function<void()>& at_once,
-           std::function<void()> then);
+// What one step puts before the child: the message line, the hint, the right answer and
+// the tile set around it.
+struct Asked {
+    Bilingual message;
+    Bilingual hint;
+    long long right;
+    TileLayout tiles = TileLayout::Near;
+};
+
+class LongSum : public Exercise {
+public:
+    Slots* slots() override { return &names(); }
+    // Opens a sum and asks its first step.
+    void generate() override;
+
+protected:
+    // `handlers`: each step's answer handler, in order. Where `detaches_chain`, a step
+    // first takes every handler of the chain off the tiles; `arrangement`, where given,
+    // keeps each step's drawn tile arrangement.
+    LongSum(AppRoot& root, std::vector<std::string> handlers, bool detaches_chain, double* arrangement);
+
+    // What the chain reaches: the step's tiles and message line, and the sheet it builds on.
+    virtual StepSlots& names() = 0;
+    // Clears the sheet and draws a new sum.
+    virtual void open() = 0;
+    // Writes the sheet for step s and says what the step asks.
+    virtual Asked step(std::size_t s) = 0;
+    // The writes of step s's handler: at once on the right tap, and once the overlay has shown.
+    virtual void on_right(std::size_t) {}
+    virtual void after(std::size_t) {}
+    // After the last step: the result, then the pause or the end of the screen.
+    virtual void close() = 0;
+    // The pause with the finished sum on the sheet, then the next sum.
+    void pause_then_next();
+    void say(const Bilingual& text) { tapsums::say(r_, names(), text); }
+
+    AppRoot& r_;
+
+private:
+    void ask(std::size_t s);
+    void on_tap(std::size_t s, Element& tile);
+
+    std::vector<std::string> handlers_;
+    bool detaches_chain_;
+    double* arrangement_;
+};
 
 void scroll_to(AppRoot& r, float y);
 
 // The previous step's right answer, as a whole number.
 long long previous_answer(const AppRoot& r);
+
+// The four digits of a sum, each 1 to 9, drawn into tempnommer1..tempnommer4 in order.
+void draw_digits(AppRoot& r);
 
 // Cells of the work sheet.
 Element& cell(const std::vector<Handle>& list, std::size_t k);

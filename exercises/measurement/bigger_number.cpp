@@ -8,9 +8,11 @@ namespace tapsums {
 
 namespace {
 
-class BiggerNumber : public SingleQuestion {
+using BiggerNumberSlots = QuestionAnd<kWordTiles, 2>;
+
+class BiggerNumber : public SingleQuestionOn<BiggerNumberSlots> {
 public:
-    BiggerNumber(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    BiggerNumber(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -33,26 +35,21 @@ public:
         r.tempnumber1 = A;
         r.tempnumber2 = B;
 
-        r.placed("boodskap")
-            .set_label_text((r.taal == 0 ? "Watter een is meer " : "Which one is more ") + std::to_string(A) +
-                            (r.taal == 0 ? " of " : " or ") + std::to_string(B));
+        write(n_.question, Bilingual{"Watter een is meer ", "Which one is more "} + std::to_string(A) +
+                               Bilingual{" of ", " or "} + std::to_string(B));
         const std::string words_a = ConvertNumberToString10000(r, A);
         const std::string words_b = ConvertNumberToString10000(r, B);
         r.santwoord = A > B ? words_a : words_b;
 
-        Element& ut1 = r.placed("utnumber1");
-        Element& ut2 = r.placed("utnumber2");
-        r.numbers1 = {ut1.handle(), ut2.handle()};
-        ut2.set_label_text(words_a);
-        ut1.set_label_text(words_b);
+        list_tiles(n_.tiles);
+        n_.tiles[1].set_label_text(words_a);
+        n_.tiles[0].set_label_text(words_b);
         cycle_.attach();
     }
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_bigger_number(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<BiggerNumber>(row, root);
-}
+const FamilyDef bigger_number_family = family_of<BiggerNumber>();
 
 }  // namespace tapsums

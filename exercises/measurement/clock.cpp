@@ -1,6 +1,7 @@
 // Reading the clock: the face shows a time on the quarter hour (one minute hand and one
 // hour hand shown), and three tiles offer it in words with the time a quarter hour later
 // and the time an hour later.
+#include "exercises/common/cell_states.h"
 #include "exercises/common/single_question.h"
 #include "exercises/families.h"
 #include "exercises/measurement/words.h"
@@ -9,24 +10,27 @@ namespace tapsums {
 
 namespace {
 
-class Clock : public SingleQuestion {
+// The question panel and three tiles; the shell reaches the clock's hands.
+using ClockSlots = QuestionAnd<kTextTiles, 3>;
+
+class Clock : public SingleQuestionOn<ClockSlots> {
 public:
-    Clock(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::ClockTile) {}
+    Clock(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::ClockTile) {}
 
     void generate() override {
         AppRoot& r = root_;
         // Every hand hidden and back at the rotation it had when the screen was entered.
         for (std::size_t k = 0; k < r.klokLangHand.size(); ++k)
             if (Element* hand = r.klokLangHand[k].get()) {
-                hand->alpha = 0;
+                hand->alpha = kHidden;
                 hand->rotation = float(r.klokLangHandRot[k]);
             }
         for (std::size_t k = 0; k < r.klokKortHand.size(); ++k)
             if (Element* hand = r.klokKortHand[k].get()) {
-                hand->alpha = 0;
+                hand->alpha = kHidden;
                 hand->rotation = float(r.klokKortHandRot[k]);
             }
-        r.vraagsin = r.taal == 0 ? "Wat is die tyd op die horlosie?" : "What is the Time on the watch?";
+        r.vraagsin = Bilingual{"Wat is die tyd op die horlosie?", "What is the Time on the watch?"}.in(r.taal);
 
         const int q = int(r.rnd().draw(0, 3));
         const int h = int(r.rnd().draw(0, 11));
@@ -34,11 +38,11 @@ public:
         r.tempnommer2 = h;
         Element* minute = r.klokLangHand[std::size_t(q)].get();
         Element* hour = r.klokKortHand[std::size_t(h)].get();
-        minute->alpha = 1;
-        hour->alpha = 1;
+        minute->alpha = kActive;
+        hour->alpha = kActive;
         // Past the half hour the hour hand stands on its way to the next hour.
         if (q >= 2) hour->rotation = float(r.klokKortHandRot[std::size_t(h)] + 15);
-        r.placed("boodskap").set_label_text(r.vraagsin);
+        write(n_.question, r.vraagsin);
 
         // A quarter hour later: quarter to h is followed by h + 1 o'clock; an hour later
         // after eleven is twelve (hour 0). The right time is asked last, so that it stays
@@ -52,20 +56,15 @@ public:
                                           {&right, &next_quarter, &next_hour},
                                           {&next_hour, &next_quarter, &right}};
         const auto& row = texts[int(r.tempnommer4)];
-        Element& t1 = r.placed("tnumber1");
-        Element& t2 = r.placed("tnumber2");
-        Element& t3 = r.placed("tnumber3");
-        t1.set_label_text(*row[0]);
-        t2.set_label_text(*row[1]);
-        t3.set_label_text(*row[2]);
+        for (std::size_t k = 0; k < 3; ++k) n_.tiles[k].set_label_text(*row[k]);
         r.santwoord = right;
-        r.numbers1 = {t1.handle(), t2.handle(), t3.handle()};
+        list_tiles(n_.tiles);
         cycle_.attach();
     }
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_clock(const ScreenRow& row, AppRoot& root) { return std::make_unique<Clock>(row, root); }
+const FamilyDef clock_family = family_of<Clock>();
 
 }  // namespace tapsums

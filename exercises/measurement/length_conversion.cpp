@@ -19,9 +19,11 @@ constexpr int kWrongDivisor[3][3] = {
     {10, 1, 0},      // from m
 };
 
-class LengthConversion : public SingleQuestion {
+using LengthConversionSlots = QuestionAnd<kTextTiles, 2>;
+
+class LengthConversion : public SingleQuestionOn<LengthConversionSlots> {
 public:
-    LengthConversion(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    LengthConversion(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -37,29 +39,25 @@ public:
         const auto target = std::size_t(r.tempnommer3);
         const auto source = std::size_t(r.tempnommer4);
 
-        r.leidraadstring = std::string(r.taal == 0 ? "Wat is " : "What is ") + written_in(L, kLengthUnits[source]) +
-                           kEndings[target];
-        r.placed("boodskap").set_label_text(r.leidraadstring);
+        r.leidraadstring =
+            (Bilingual{"Wat is ", "What is "} + written_in(L, kLengthUnits[source]) + kEndings[target]).in(r.taal);
+        write(n_.question, r.leidraadstring);
 
         const std::string right = written_in(L, kLengthUnits[target]);
         const std::string wrong =
             shortest_decimal(L / double(kWrongDivisor[source][target])) + kLengthUnits[target].text;
         const bool right_first = target == 0;
-        Element& tile1 = r.placed("tnumber1");
-        Element& tile2 = r.placed("tnumber2");
-        tile1.set_label_text(right_first ? right : wrong);
-        tile2.set_label_text(right_first ? wrong : right);
+        n_.tiles[0].set_label_text(right_first ? right : wrong);
+        n_.tiles[1].set_label_text(right_first ? wrong : right);
         r.santwoord = right;
 
-        r.numbers1 = {tile1.handle(), tile2.handle()};
+        list_tiles(n_.tiles);
         cycle_.attach();
     }
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_length_conversion(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<LengthConversion>(row, root);
-}
+const FamilyDef length_conversion_family = family_of<LengthConversion>();
 
 }  // namespace tapsums

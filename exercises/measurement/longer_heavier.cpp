@@ -12,20 +12,23 @@ namespace tapsums {
 namespace {
 
 struct QuantityKind {
-    const char* tile1;
-    const char* tile2;
-    std::span<const Unit> units;  // indexed by the drawn unit code
-    const char* question_af;
-    const char* question_en;
+    const std::vector<std::string>& tiles;  // the first two of them
+    std::span<const Unit> units;            // indexed by the drawn unit code
+    Bilingual question;
 };
 
-const QuantityKind kLonger{"tnumber1", "tnumber2", kLengthUnits, "Wat is langer?", "What is longer?"};
-const QuantityKind kHeavier{"number1", "number2", kMassUnits, "Wat is swaarder?", "What is heavier?"};
+const QuantityKind kLonger{kTextTiles, kLengthUnits, {"Wat is langer?", "What is longer?"}};
+const QuantityKind kHeavier{kNumberTiles, kMassUnits, {"Wat is swaarder?", "What is heavier?"}};
+
+struct QuantitySlots : QuestionSlots {
+    explicit QuantitySlots(const QuantityKind& kind) : QuestionSlots(kind.tiles, 2) {}
+};
 
 class QuantityComparison : public SingleQuestion {
 public:
     QuantityComparison(const ScreenRow& row, AppRoot& root, const QuantityKind& kind)
-        : SingleQuestion(root, row, CycleVariant::Plain), kind_(kind) {}
+        : SingleQuestion(root, row, CycleVariant::Plain), kind_(kind), n_(kind) {}
+    Slots* slots() override { return &n_; }
 
     void generate() override {
         AppRoot& r = root_;
@@ -40,29 +43,33 @@ public:
         const bool first_bigger = r.tempnommer1 > r.tempnommer2;
         const Unit& unit1 = kind_.units[std::size_t(first_bigger ? r.tempnommer3 : r.tempnommer4)];
         const Unit& unit2 = kind_.units[std::size_t(first_bigger ? r.tempnommer4 : r.tempnommer3)];
-        Element& tile1 = r.placed(kind_.tile1);
-        Element& tile2 = r.placed(kind_.tile2);
+        Element& tile1 = n_.tiles[0];
+        Element& tile2 = n_.tiles[1];
         tile1.set_label_text(written_in(r.tempnommer1, unit1));
         tile2.set_label_text(written_in(r.tempnommer2, unit2));
         r.santwoord = (first_bigger ? tile1 : tile2).label_text();
-        r.placed("boodskap").set_label_text(r.taal == 0 ? kind_.question_af : kind_.question_en);
+        write(n_.question, kind_.question);
 
-        r.numbers1 = {tile1.handle(), tile2.handle()};
+        list_tiles(n_.tiles);
         cycle_.attach();
     }
 
 private:
     const QuantityKind& kind_;
+    QuantitySlots n_;
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_longer(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<QuantityComparison>(row, root, kLonger);
-}
-
-std::unique_ptr<Exercise> make_heavier(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<QuantityComparison>(row, root, kHeavier);
-}
+const FamilyDef longer_family = {
+    [](const ScreenRow& row, AppRoot& root) -> std::unique_ptr<Exercise> {
+        return std::make_unique<QuantityComparison>(row, root, kLonger);
+    },
+    [] { return QuantitySlots(kLonger).declared(); }};
+const FamilyDef heavier_family = {
+    [](const ScreenRow& row, AppRoot& root) -> std::unique_ptr<Exercise> {
+        return std::make_unique<QuantityComparison>(row, root, kHeavier);
+    },
+    [] { return QuantitySlots(kHeavier).declared(); }};
 
 }  // namespace tapsums

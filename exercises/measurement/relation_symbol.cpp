@@ -19,11 +19,15 @@ constexpr Relation kRelations[] = {{true, true, "="}, {true, false, ">"}, {false
 // By layout code: the symbols on snumber1, snumber2, snumber3.
 constexpr const char* kLayouts[][3] = {{">", "<", "="}, {"=", "<", ">"}, {"<", "=", ">"}};
 
-constexpr const char* kTiles[] = {"snumber1", "snumber2", "snumber3"};
+// The question panel, the three symbol tiles and the statement's three boxes.
+struct RelationSymbolSlots : QuestionSlots {
+    RelationSymbolSlots() : QuestionSlots(kSmallTiles, 3) {}
+    SlotRow statement{*this, kShowBoxes, Role::Label, 3};
+};
 
-class RelationSymbol : public SingleQuestion {
+class RelationSymbol : public SingleQuestionOn<RelationSymbolSlots> {
 public:
-    RelationSymbol(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    RelationSymbol(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -34,26 +38,23 @@ public:
         const std::string greater = shortest_decimal(r.tempnommer1);
         const std::string smaller = shortest_decimal(r.tempnommer2);
 
-        r.vraagsin = r.taal == 0 ? "Watter simbool onder sal die volgende verhouding bo korrek maak?"
-                                 : "Which symbol below wil make the above statement correct?";
-        r.leidraadstring = r.taal == 0 ? "Watter getal is groter?" : "Which number is bigger?";
+        r.vraagsin = Bilingual{"Watter simbool onder sal die volgende verhouding bo korrek maak?",
+                               "Which symbol below wil make the above statement correct?"}
+                         .in(r.taal);
+        r.leidraadstring = Bilingual{"Watter getal is groter?", "Which number is bigger?"}.in(r.taal);
 
         r.tempnumber3 = double(r.rnd().draw(0, 2));
         const Relation& rel = kRelations[std::size_t(r.tempnumber3)];
-        r.placed("snumber4").set_label_text(rel.left_greater ? greater : smaller);
-        r.placed("snumber5").set_label_text("??");
-        r.placed("snumber6").set_label_text(rel.right_greater ? greater : smaller);
+        n_.statement[0].set_label_text(rel.left_greater ? greater : smaller);
+        n_.statement[1].set_label_text("??");
+        n_.statement[2].set_label_text(rel.right_greater ? greater : smaller);
 
         r.tempnumber2 = double(r.rnd().draw(0, 2));
         const auto& layout = kLayouts[std::size_t(r.tempnumber2)];
-        r.numbers1.clear();
-        for (std::size_t k = 0; k < 3; ++k) {
-            Element& tile = r.placed(kTiles[k]);
-            tile.set_label_text(layout[k]);
-            r.numbers1.push_back(tile.handle());
-        }
+        list_tiles(n_.tiles);
+        for (std::size_t k = 0; k < 3; ++k) n_.tiles[k].set_label_text(layout[k]);
         r.santwoord = std::string(rel.symbol);
-        r.placed("boodskap").set_label_text(r.vraagsin);
+        write(n_.question, r.vraagsin);
 
         cycle_.attach();
     }
@@ -61,8 +62,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_relation_symbol(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<RelationSymbol>(row, root);
-}
+const FamilyDef relation_symbol_family = family_of<RelationSymbol>();
 
 }  // namespace tapsums

@@ -9,16 +9,10 @@ namespace tapsums {
 
 namespace {
 
-struct Words {
-    const char* af;
-    const char* en;
-    const char* in(int taal) const { return taal == 0 ? af : en; }
-};
-
 // Minutes to hours, by case 1..6: the right words, then the wrong words for coin 0 and 1.
 struct ToHours {
     int minutes;
-    Words right, wrong0, wrong1;
+    Bilingual right, wrong0, wrong1;
 };
 const ToHours kToHours[] = {
     {60, {"Een uur", "One Hour"}, {"Drie Kwart uur", "Three Quarter Hour"}, {"Halfuur", "Half Hour"}},
@@ -33,7 +27,7 @@ const ToHours kToHours[] = {
 // for coin 0 and 1 (the same in both languages).
 struct ToMinutes {
     int minutes;
-    Words words;
+    Bilingual words;
     const char* wrong0;
     const char* wrong1;
 };
@@ -46,9 +40,11 @@ const ToMinutes kToMinutes[] = {
     {90, {"Een en 'n Halwe uur", "One and a half hour"}, "30", "120 "},
 };
 
-class TimeConversion : public SingleQuestion {
+using TimeConversionSlots = QuestionAnd<kTextTiles, 2>;
+
+class TimeConversion : public SingleQuestionOn<TimeConversionSlots> {
 public:
-    TimeConversion(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    TimeConversion(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -57,8 +53,8 @@ public:
         r.tempnommer2 = double(r.rnd().draw(0, 1));  // tile coin
         const auto c = std::size_t(r.tempnommer1) - 1;
         const bool coin1 = r.tempnommer2 == 1;
-        Element& tile1 = r.placed("tnumber1");
-        Element& tile2 = r.placed("tnumber2");
+        Element& tile1 = n_.tiles[0];
+        Element& tile2 = n_.tiles[1];
 
         if (r.tempnommer3 == 0) {
             const ToHours& row = kToHours[c];
@@ -67,8 +63,8 @@ public:
             tile2.set_label_text(coin1 ? right : row.wrong0.in(r.taal));
             r.santwoord = right;
             r.tempstring4 = std::to_string(row.minutes);
-            r.placed("boodskap").set_label_text((r.taal == 0 ? "Wat is " : "What is ") + r.tempstring4 +
-                                                (r.taal == 0 ? " Minute in ure " : " Minutes in Hours? "));
+            write(n_.question, Bilingual{"Wat is ", "What is "} + r.tempstring4 +
+                                   Bilingual{" Minute in ure ", " Minutes in Hours? "});
         } else {
             const ToMinutes& row = kToMinutes[c];
             const std::string right = std::to_string(row.minutes);
@@ -76,19 +72,17 @@ public:
             tile2.set_label_text(coin1 ? row.wrong1 : right);
             r.santwoord = double(row.minutes);
             r.tempstring4 = row.words.in(r.taal);
-            r.placed("boodskap").set_label_text((r.taal == 0 ? "Hoeveel is " : "How much is ") + r.tempstring4 +
-                                                (r.taal == 0 ? " in Minute? " : " in Minutes?"));
+            write(n_.question,
+                  Bilingual{"Hoeveel is ", "How much is "} + row.words + Bilingual{" in Minute? ", " in Minutes?"});
         }
 
-        r.numbers1 = {tile1.handle(), tile2.handle()};
+        list_tiles(n_.tiles);
         cycle_.attach();
     }
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_time_conversion(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<TimeConversion>(row, root);
-}
+const FamilyDef time_conversion_family = family_of<TimeConversion>();
 
 }  // namespace tapsums

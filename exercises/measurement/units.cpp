@@ -1,6 +1,6 @@
 #include "exercises/measurement/units.h"
 
-#include "shell/app_root.h"
+#include "exercises/common/answers.h"
 
 namespace tapsums {
 

@@ -7,42 +7,38 @@ namespace tapsums {
 namespace {
 
 struct DigitWords {
-    const char* unit_af;
-    const char* unit_en;
-    const char* teen_af;
-    const char* teen_en;
-    const char* ten_af;
-    const char* ten_en;
-    const char* prefix_en;
+    Bilingual unit;       // the digit's word
+    Bilingual teen;       // the word for 10 + the digit
+    Bilingual ten;        // the round ten, 10 times the digit
+    const char* tens_en;  // English tens before a units word
 };
 
-// By digit d: the unit word, the word for 10 + d, the round ten 10 * d and the English
-// tens prefix. English spells the round forty "Fourty" but its prefix "Forty-".
-constexpr DigitWords kDigits[10] = {
-    {"", "", "Tien", "Ten", "", "", ""},
-    {"Een", "One", "Elf", "Eleven", "", "", ""},
-    {"Twee", "Two", "Twaalf", "Twelve", "Twintig", "Twenty", "Twenty-"},
-    {"Drie", "Three", "Dertien", "Thirteen", "Dertig", "Thirty", "Thirty-"},
-    {"Vier", "Four", "Veertien", "Fourteen", "Veertig", "Fourty", "Forty-"},
-    {"Vyf", "Five", "Vyftien", "Fifteen", "Vyftig", "Fifty", "Fifty-"},
-    {"Ses", "Six", "Sestien", "Sixteen", "Sestig", "Sixty", "Sixty-"},
-    {"Sewe", "Seven", "Sewentien", "Seventeen", "Sewentig", "Seventy", "Seventy-"},
-    {"Agt", "Eight", "Agtien", "Eighteen", "Tagtig", "Eighty", "Eighty-"},
-    {"Nege", "Nine", "Negentien", "Nineteen", "Negentig", "Ninety", "Ninety-"},
+// By digit d. English spells the round forty "Fourty" but the tens before a units word
+// "Forty-".
+const DigitWords kDigits[10] = {
+    {{"", ""}, {"Tien", "Ten"}, {"", ""}, ""},
+    {{"Een", "One"}, {"Elf", "Eleven"}, {"", ""}, ""},
+    {{"Twee", "Two"}, {"Twaalf", "Twelve"}, {"Twintig", "Twenty"}, "Twenty-"},
+    {{"Drie", "Three"}, {"Dertien", "Thirteen"}, {"Dertig", "Thirty"}, "Thirty-"},
+    {{"Vier", "Four"}, {"Veertien", "Fourteen"}, {"Veertig", "Fourty"}, "Forty-"},
+    {{"Vyf", "Five"}, {"Vyftien", "Fifteen"}, {"Vyftig", "Fifty"}, "Fifty-"},
+    {{"Ses", "Six"}, {"Sestien", "Sixteen"}, {"Sestig", "Sixty"}, "Sixty-"},
+    {{"Sewe", "Seven"}, {"Sewentien", "Seventeen"}, {"Sewentig", "Seventy"}, "Seventy-"},
+    {{"Agt", "Eight"}, {"Agtien", "Eighteen"}, {"Tagtig", "Eighty"}, "Eighty-"},
+    {{"Nege", "Nine"}, {"Negentien", "Nineteen"}, {"Negentig", "Ninety"}, "Ninety-"},
 };
-
-std::string unit_word(int taal, int d) { return pick(taal, kDigits[d].unit_af, kDigits[d].unit_en); }
 
 // " Twee Honderd" / " Two Thousand"; empty for a zero digit.
-std::string place_part(int taal, int d, const char* af, const char* en) {
-    if (d == 0) return "";
-    return " " + unit_word(taal, d) + " " + pick(taal, af, en);
+Bilingual place_part(int d, const Bilingual& place) {
+    if (d == 0) return {};
+    return " " + kDigits[d].unit + " " + place;
 }
 
-const char* kHourAf[13] = {"Twaalf", "Een", "Twee", "Drie", "Vier", "Vyf",  "Ses",
-                           "Sewe",   "Agt", "Nege", "Tien", "Elf",  "Twaalf"};
-const char* kHourEn[13] = {"Twelve", "One",   "Two", "Three", "Four",   "Five",  "Six",
-                           "Seven",  "Eight", "Nine", "Ten",  "Eleven", "Twelve"};
+// The hours 0 to 12 (0 and 12 are both twelve).
+const Bilingual kHours[13] = {{"Twaalf", "Twelve"}, {"Een", "One"},   {"Twee", "Two"},  {"Drie", "Three"},
+                              {"Vier", "Four"},     {"Vyf", "Five"},  {"Ses", "Six"},   {"Sewe", "Seven"},
+                              {"Agt", "Eight"},     {"Nege", "Nine"}, {"Tien", "Ten"},  {"Elf", "Eleven"},
+                              {"Twaalf", "Twelve"}};
 
 }  // namespace
 
@@ -61,56 +57,50 @@ std::string ConvertNumberToString10000(AppRoot& root, int tempnommer1) {
     // The two pieces of the tens-and-units part: the units word and the tens word (the
     // teen word stands in the tens word, the units word is then empty).
     const DigitWords& dx = kDigits[X];
+    Bilingual units, tens;
     if (X == 1) {
-        root.tempstring1 = "";
-        root.tempstring2 = pick(taal, kDigits[U].teen_af, kDigits[U].teen_en);
+        tens = kDigits[U].teen;
     } else {
-        root.tempstring1 = unit_word(taal, U);
-        root.tempstring2 = X == 0 ? "" : (taal == 0 || U == 0) ? pick(taal, dx.ten_af, dx.ten_en) : dx.prefix_en;
+        units = kDigits[U].unit;
+        if (X != 0) tens = {dx.ten.af, U == 0 ? dx.ten.en : dx.tens_en};
     }
     // Afrikaans says the units first: "Een en Twintig".
-    if (taal == 0 && X > 1 && U != 0)
-        root.tempstring3 = root.tempstring1 + " en " + root.tempstring2;
-    else
-        root.tempstring3 = root.tempstring2 + root.tempstring1;
+    const Bilingual tens_units{X > 1 && U != 0 ? units.af + " en " + tens.af : tens.af + units.af, tens.en + units.en};
+    const Bilingual hundreds = place_part(H, {"Honderd", "Hundred"});
+    const Bilingual thousands = place_part(T, {"Duisend", "Thousand"});
 
-    root.tempstring4 = place_part(taal, H, "Honderd", "Hundred");
-    root.tempstring5 = place_part(taal, T, "Duisend", "Thousand");
-
-    const std::string& tens_units = root.tempstring3;
-    const std::string high = root.tempstring5 + root.tempstring4;
+    const Bilingual high = thousands + hundreds;
+    Bilingual whole;
     if (n < 100)
-        root.tempstring6 = (taal == 0 ? " " : "") + tens_units;
+        whole = {" " + tens_units.af, tens_units.en};
     else if (X == 0 && U == 0)
-        root.tempstring6 = high;
-    else if (taal == 0)
-        root.tempstring6 = high + (X <= 1 || U == 0 ? " en " : " ") + tens_units;
+        whole = high;
     else
-        root.tempstring6 = high + " and " + tens_units;
+        whole = {high.af + (X <= 1 || U == 0 ? " en " : " ") + tens_units.af, high.en + " and " + tens_units.en};
+
+    root.tempstring1 = units.in(taal);
+    root.tempstring2 = tens.in(taal);
+    root.tempstring3 = tens_units.in(taal);
+    root.tempstring4 = hundreds.in(taal);
+    root.tempstring5 = thousands.in(taal);
+    root.tempstring6 = whole.in(taal);
     return root.tempstring6;
 }
 
 std::string ConvertNumberToTime(AppRoot& root, int tempnommer1, int tempnommer2) {
     const int q = tempnommer1, h = tempnommer2;
     if (q < 0 || q > 3 || h < 0 || h > 11) return root.tempstring1;
-    const char* const* W = root.taal == 0 ? kHourAf : kHourEn;
-    std::string& out = root.tempstring1;
-    if (root.taal == 0) {
-        switch (q) {
-            case 0: out = std::string(W[h]) + "uur"; break;
-            case 1: out = std::string("Kwart oor ") + W[h]; break;
-            case 2: out = std::string("Half ") + W[h + 1]; break;
-            default: out = std::string("Kwart voor ") + W[h + 1]; break;
-        }
-    } else {
-        switch (q) {
-            case 0: out = std::string(W[h]) + " O' Clock"; break;
-            case 1: out = std::string("Quarter past ") + W[h]; break;
-            case 2: out = std::string("Half Past ") + W[h]; break;
-            default: out = std::string("Quarter to ") + W[h + 1]; break;
-        }
+    const Bilingual& hour = kHours[h];
+    const Bilingual& next = kHours[h + 1];
+    Bilingual time;
+    switch (q) {
+        case 0: time = hour + Bilingual{"uur", " O' Clock"}; break;
+        case 1: time = Bilingual{"Kwart oor ", "Quarter past "} + hour; break;
+        case 2: time = {"Half " + next.af, "Half Past " + hour.en}; break;
+        default: time = Bilingual{"Kwart voor ", "Quarter to "} + next; break;
     }
-    return out;
+    root.tempstring1 = time.in(root.taal);
+    return root.tempstring1;
 }
 
 }  // namespace tapsums

@@ -12,27 +12,37 @@ namespace {
 
 struct Fruit {
     const char* picture;
-    const char* af;
-    const char* en;
+    Bilingual name;
 };
 
 const std::array<Fruit, 6> kFruit = {{
-    {"McApple", "Appels", "Apples"},
-    {"McBanana", "Piesangs", "Bananas"},
-    {"McOrange", "Lemoene", "Oranges"},
-    {"McPear", "Pere", "Pears"},
-    {"McStrawberry", "Arbeie", "Strawberries"},
-    {"McWatermelon", "Waterlemoene", "Watermelons"},
+    {"McApple", {"Appels", "Apples"}},
+    {"McBanana", {"Piesangs", "Bananas"}},
+    {"McOrange", {"Lemoene", "Oranges"}},
+    {"McPear", {"Pere", "Pears"}},
+    {"McStrawberry", {"Arbeie", "Strawberries"}},
+    {"McWatermelon", {"Waterlemoene", "Watermelons"}},
 }};
 
 std::string ratio(int a, int b) { return std::to_string(a) + ":" + std::to_string(b); }
 
-class FruitRatio : public SingleQuestion {
+std::vector<BuiltType> fruit_pictures() {
+    std::vector<BuiltType> out;
+    for (const auto& f : kFruit) out.push_back({f.picture, {}, {}});
+    return out;
+}
+
+struct FruitRatioSlots : QuestionSlots {
+    FruitRatioSlots() : QuestionSlots(kSmallTiles, 3) {}
+    Builds pictures{*this, fruit_pictures()};
+};
+
+class FruitRatio : public SingleQuestionOn<FruitRatioSlots> {
 public:
     FruitRatio(const ScreenRow& row, AppRoot& root)
         // The Test instance's handler carries only the exercise's word.
-        : SingleQuestion(root, CycleVariant::PictureHolder,
-                         (row.instance == "Verhoudingtot" ? std::string() : row.instance) + "Hoeveelnumberclick") {}
+        : SingleQuestionOn(root, CycleVariant::PictureHolder,
+                           (row.instance == "Verhoudingtot" ? std::string() : row.instance) + "Hoeveelnumberclick") {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -50,18 +60,17 @@ public:
 
         r.tempshape = k1;
         place_row(m, 50);
-        r.temptext = r.taal == 0 ? kFruit[std::size_t(k1)].af : kFruit[std::size_t(k1)].en;
+        r.temptext = kFruit[std::size_t(k1)].name.in(r.taal);
 
         do r.tempnumber3 = double(r.rnd().draw(0, 5));
         while (int(r.tempnumber3) == k1);
         const int k2 = int(r.tempnumber3);
         r.tempshape = k2;
         place_row(n, 125);
-        r.temptext1 = r.taal == 0 ? kFruit[std::size_t(k2)].af : kFruit[std::size_t(k2)].en;
+        r.temptext1 = kFruit[std::size_t(k2)].name.in(r.taal);
 
-        r.placed("boodskap").set_label_text(r.taal == 0
-                                                ? "Die verhouding van " + r.temptext + " tot " + r.temptext1 + " is?"
-                                                : "The ratio of " + r.temptext + " to " + r.temptext1 + " is?");
+        write(n_.question, Bilingual{"Die verhouding van ", "The ratio of "} + kFruit[std::size_t(k1)].name +
+                               Bilingual{" tot ", " to "} + kFruit[std::size_t(k2)].name + " is?");
         r.santwoord = ratio(m, n);
 
         r.tempnumber3 = double(r.rnd().draw(0, 2));
@@ -72,12 +81,8 @@ public:
                 default: return {ratio(m + 1, n), ratio(m, n), ratio(n, m)};
             }
         }();
-        r.numbers1.clear();
-        for (std::size_t k = 0; k < 3; ++k) {
-            Element& tile = r.placed("snumber" + std::to_string(k + 1));
-            tile.set_label_text(texts[k]);
-            r.numbers1.push_back(tile.handle());
-        }
+        list_tiles(n_.tiles);
+        for (std::size_t k = 0; k < 3; ++k) n_.tiles[k].set_label_text(texts[k]);
         cycle_.attach();
     }
 
@@ -99,14 +104,6 @@ private:
 
 }  // namespace
 
-std::vector<BuiltType> fruit_ratio_builds() {
-    std::vector<BuiltType> out;
-    for (const auto& f : kFruit) out.push_back({f.picture, {}, {}});
-    return out;
-}
-
-std::unique_ptr<Exercise> make_fruit_ratio(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<FruitRatio>(row, root);
-}
+const FamilyDef fruit_ratio_family = family_of<FruitRatio>();
 
 }  // namespace tapsums

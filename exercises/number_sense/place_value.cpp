@@ -14,9 +14,14 @@ namespace {
 // bar, as high as two lines of text; the panel keeps the same room around it on all sides.
 constexpr float kFieldX = 50, kFieldY = 80, kFieldW = 400, kFieldH = 48;
 
-class PlaceValue : public SingleQuestion {
+// The question stands in a field of its own; only the tiles are placed.
+struct PlaceValueSlots : Slots {
+    SlotRow tiles{*this, kTextTiles, Role::AnswerTile};
+};
+
+class PlaceValue : public SingleQuestionOn<PlaceValueSlots> {
 public:
-    PlaceValue(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::QuestionField) {}
+    PlaceValue(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::QuestionField) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -37,12 +42,13 @@ public:
         const int p = int(r.tempnommer5);
         const double d = r.nommers[std::size_t(p)];
 
-        const std::string prefix = pick("Wat is die waarde van die nommer in blou in die syfer ",
-                                        "What is the value of the digit in blue in the number ");
+        const std::string prefix = Bilingual{"Wat is die waarde van die nommer in blou in die syfer ",
+                                             "What is the value of the digit in blue in the number "}
+                                       .in(r.taal);
         r.vraagsin = prefix;
         for (double n : r.nommers) r.vraagsin += digits(n);
         static const char* const kTimes[] = {" x 1000", " x 100", " x 10"};
-        r.leidraadstring = std::string(pick("Wat is ", "What is ")) + digits(d) + kTimes[p];
+        r.leidraadstring = (Bilingual{"Wat is ", "What is "} + digits(d) + kTimes[p]).in(r.taal);
 
         auto field = make_text_field("pagetext", r.inputFormat);
         TextField& tf = *field->text;
@@ -71,7 +77,7 @@ public:
         r.tempnumber5 = others[0];
         r.tempnumber6 = others[1];
 
-        list_tiles({"tnumber1", "tnumber2", "tnumber3"});
+        list_tiles(n_.tiles);
         r.tempnommer4 = double(r.rnd().draw(0, 2));
         const double w1 = r.tempnumber5, w2 = r.tempnumber6;
         const double layouts[3][3] = {{right, w1, w2}, {w2, right, w1}, {w1, w2, right}};
@@ -83,8 +89,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_place_value(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<PlaceValue>(root, row);
-}
+const FamilyDef place_value_family = family_of<PlaceValue>();
 
 }  // namespace tapsums

@@ -8,9 +8,11 @@ namespace tapsums {
 
 namespace {
 
-class Rounding : public SingleQuestion {
+using RoundingSlots = QuestionAnd<kNumberTiles, 2>;
+
+class Rounding : public SingleQuestionOn<RoundingSlots> {
 public:
-    Rounding(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::NumberAnswer) {}
+    Rounding(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::NumberAnswer) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -23,21 +25,19 @@ public:
         // A half goes up: 2345 gives 2350.
         const double rounded = double(round_half_up(n / u)) * u;
         r.antwoord1 = rounded;
-        write("boodskap", std::string(pick("Rond ", "Round ")) + digits(n) +
-                              pick(" af to die naaste ", " off to the closest ") + kUnitText[k]);
+        write(n_.question, Bilingual{"Rond ", "Round "} + digits(n) +
+                               Bilingual{" af to die naaste ", " off to the closest "} + kUnitText[k]);
         r.tempnommer2 = double(r.rnd().draw(0, 1));
         const bool right_first = r.tempnommer2 == 0;
-        write("number1", digits(right_first ? rounded : rounded + u));
-        write("number2", digits(right_first ? rounded + u : rounded));
-        list_tiles({"number1", "number2"});
+        n_.tiles[0].set_label_text(digits(right_first ? rounded : rounded + u));
+        n_.tiles[1].set_label_text(digits(right_first ? rounded + u : rounded));
+        list_tiles(n_.tiles);
         cycle_.attach();
     }
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_rounding(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<Rounding>(root, row);
-}
+const FamilyDef rounding_family = family_of<Rounding>();
 
 }  // namespace tapsums

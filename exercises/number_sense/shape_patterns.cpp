@@ -14,9 +14,21 @@ namespace {
 const std::array<const char*, 6> kShapes = {"Square", "Triangle", "Rectangle1", "Heart", "Circle", "Diamond"};
 const char* const kChoiceTile = "ShapeChoice";  // the tile each choice stands on
 
-class ShapePatterns : public SingleQuestion {
+std::vector<BuiltType> shape_pictures() {
+    std::vector<BuiltType> out = {{kChoiceTile, {}, {}}};
+    for (const char* k : kShapes) out.push_back({k, {}, {}});
+    return out;
+}
+
+// The question panel; the shapes and their tiles are built for each question.
+struct ShapePatternSlots : Slots {
+    Slot question{*this, kQuestionPanel};
+    Builds pictures{*this, shape_pictures()};
+};
+
+class ShapePatterns : public SingleQuestionOn<ShapePatternSlots> {
 public:
-    ShapePatterns(const ScreenRow& row, AppRoot& root) : SingleQuestion(root, row, CycleVariant::ShapeTile) {}
+    ShapePatterns(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::ShapeTile) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -30,9 +42,10 @@ public:
         } while (r.tempnommer1 == r.tempnommer2 || r.tempnommer1 == r.tempnommer3 || r.tempnommer2 == r.tempnommer3);
         const std::array<int, 3> kinds = {int(r.tempnommer1), int(r.tempnommer2), int(r.tempnommer3)};
 
-        r.vraagsin = r.taal == 0 ? "Kyk asseblief na die boonste patroon en kies die volgende simbool wat sal pas hieronder"
-                                 : "Please study the series above and choose the following symbol below which will fit ";
-        r.placed("boodskap").set_label_text(r.vraagsin);
+        r.vraagsin = Bilingual{"Kyk asseblief na die boonste patroon en kies die volgende simbool wat sal pas hieronder",
+                               "Please study the series above and choose the following symbol below which will fit "}
+                         .in(r.taal);
+        write(n_.question, r.vraagsin);
 
         std::array<double*, 3> colours = {&r.tempnumber1, &r.tempnumber2, &r.tempnumber3};
         for (r.i = 1; r.i <= 7; ++r.i) {
@@ -95,14 +108,6 @@ private:
 
 }  // namespace
 
-std::vector<BuiltType> shape_patterns_builds() {
-    std::vector<BuiltType> out = {{kChoiceTile, {}, {}}};
-    for (const char* k : kShapes) out.push_back({k, {}, {}});
-    return out;
-}
-
-std::unique_ptr<Exercise> make_shape_patterns(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<ShapePatterns>(row, root);
-}
+const FamilyDef shape_patterns_family = family_of<ShapePatterns>();
 
 }  // namespace tapsums

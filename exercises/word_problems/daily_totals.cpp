@@ -10,61 +10,52 @@ namespace tapsums {
 
 namespace {
 
-const char* const kValueCells[4] = {"maandag", "dinsdag", "woensdag", "donderdag"};
-const char* const kCaptionCells[4] = {"maandag1", "dinsdag1", "woensdag1", "donderdag1"};
-const char* const kDaysAf[4] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag"};
-const char* const kDaysEn[4] = {"Monday", "Tuesday", "Wednesday", "Thursday"};
+const Bilingual kDays[4] = {{"Maandag", "Monday"}, {"Dinsdag", "Tuesday"}, {"Woensdag", "Wednesday"},
+                            {"Donderdag", "Thursday"}};
 
 // story: 0 Lindiwe's sweets, 1 Karabo's books, 2 Tiaan's marbles; span: the last day
 // counted, 0 Tuesday, 1 Wednesday, 2 Thursday.
-std::string question_of(int taal, int story, int span) {
-    static const char* const kAf[3][4] = {
-        {"Lindiwe eet elke dag lekkers en sy skryf neer wat sy eet. ",
-         "Hoeveel lekkers het Lindiwe Maandag en Dinsdag geeet?",
-         "Hoeveel lekkers het Lindiwe Maandag,Dinsdag en Woensdag geeet?",
-         "Hoeveel lekkers het Lindiwe tot en met Donderdag geeet?"},
-        {"Karabo lees elke dag boeke en hy skryf neer hoeveel hy lees. ",
-         "Hoeveel boeke het Karabo Maandag en Dinsdag gelees?",
-         "Hoeveel boeke het Karabo Maandag,Dinsdag en Woensdag gelees?",
-         "Hoeveel boeke het Karabo tot en met Donderdag gelees?"},
-        {"Tiaan speel elke dag albasters en hy skryf neer hoeveel hy wen. ",
-         "Hoeveel albasters het Tiaan Maandag en Dinsdag gewen?",
-         "Hoeveel albasters het Tiaan Maandag,Dinsdag en Woensdag gewen?",
-         "Hoeveel albasters het Tiaan tot en met Donderdag gewen?"},
+Bilingual question_of(int story, int span) {
+    static const Bilingual kQuestions[3][4] = {
+        {{"Lindiwe eet elke dag lekkers en sy skryf neer wat sy eet. ",
+          "Lindiwe eats sweets every day and she writes down what she eats daily. "},
+         {"Hoeveel lekkers het Lindiwe Maandag en Dinsdag geeet?",
+          "How much sweets did Lindiwe eat on Monday and Tuesday?"},
+         {"Hoeveel lekkers het Lindiwe Maandag,Dinsdag en Woensdag geeet?",
+          "How much sweets did Lindiwe eat on Monday,Tuesday and Wednesday?"},
+         {"Hoeveel lekkers het Lindiwe tot en met Donderdag geeet?", "How much sweets did Lindiwe eat up to Thurday?"}},
+        {{"Karabo lees elke dag boeke en hy skryf neer hoeveel hy lees. ",
+          "Karabo reads books every day and he writes down how many he reads. "},
+         {"Hoeveel boeke het Karabo Maandag en Dinsdag gelees?", "How many books did he read on Monday and Tuesday?"},
+         {"Hoeveel boeke het Karabo Maandag,Dinsdag en Woensdag gelees?",
+          "How many books did he read on Monday,Tuesday and Wednesday?"},
+         {"Hoeveel boeke het Karabo tot en met Donderdag gelees?", "How many books did he read up until Thursday?"}},
+        {{"Tiaan speel elke dag albasters en hy skryf neer hoeveel hy wen. ",
+          "Tiaan plays marbles every day and he writes down how many He wins every day. "},
+         {"Hoeveel albasters het Tiaan Maandag en Dinsdag gewen?", "How many did Tiaan win on Monday and Tuesday?"},
+         {"Hoeveel albasters het Tiaan Maandag,Dinsdag en Woensdag gewen?",
+          "How many did Tiaan win on up until Wednesday?"},
+         {"Hoeveel albasters het Tiaan tot en met Donderdag gewen?", "How many did Tiaan win on up until Thursday?"}},
     };
-    static const char* const kEn[3][4] = {
-        {"Lindiwe eats sweets every day and she writes down what she eats daily. ",
-         "How much sweets did Lindiwe eat on Monday and Tuesday?",
-         "How much sweets did Lindiwe eat on Monday,Tuesday and Wednesday?",
-         "How much sweets did Lindiwe eat up to Thurday?"},
-        {"Karabo reads books every day and he writes down how many he reads. ",
-         "How many books did he read on Monday and Tuesday?",
-         "How many books did he read on Monday,Tuesday and Wednesday?",
-         "How many books did he read up until Thursday?"},
-        {"Tiaan plays marbles every day and he writes down how many He wins every day. ",
-         "How many did Tiaan win on Monday and Tuesday?",
-         "How many did Tiaan win on up until Wednesday?",
-         "How many did Tiaan win on up until Thursday?"},
-    };
-    const auto& t = taal == 0 ? kAf : kEn;
-    return std::string(t[story][0]) + t[story][span + 1];
+    return kQuestions[story][0] + kQuestions[story][span + 1];
 }
 
-// v: the texts of the value cells, Monday to Thursday.
-std::string hint_of(int taal, int story, int span, const std::string (&v)[4]) {
+// v: the texts of the value cells, Monday to Thursday. The Afrikaans hint is one sentence
+// for every story; the English ones are worded story by story.
+Bilingual hint_of(int story, int span, const std::string (&v)[4]) {
     std::string sum = v[0];
     for (int k = 1; k <= span + 1; ++k) sum += " + " + v[k];
     sum += " = ??";
     const std::string &a = v[0], &b = v[1], &c = v[2], &d = v[3];
-    if (taal == 0) {
-        static const char* const kWho[3] = {"Lindiwe", "Karabo", "Tiaan"};
-        static const char* const kWhat[3] = {" lekkers geeet.", " boeke gelees.", " albasters gewen."};
-        std::string h = std::string(kWho[story]) + " het Maandag " + a + " en Dinsdag " + b;
-        if (span >= 1) h += " en Woensdag " + c;
-        if (span == 2) h += " en donderdag " + d;
-        h += kWhat[story];
-        return h + (story == 0 ? " \nDus " : " Dus ") + sum;
-    }
+
+    static const char* const kWho[3] = {"Lindiwe", "Karabo", "Tiaan"};
+    static const char* const kWhat[3] = {" lekkers geeet.", " boeke gelees.", " albasters gewen."};
+    std::string af = std::string(kWho[story]) + " het Maandag " + a + " en Dinsdag " + b;
+    if (span >= 1) af += " en Woensdag " + c;
+    if (span == 2) af += " en donderdag " + d;
+    af += kWhat[story];
+    af += (story == 0 ? " \nDus " : " Dus ") + sum;
+
     std::string h;
     switch (story * 3 + span) {
         case 0: h = "Lindiwe ate " + a + " sweets on Monday and " + b + " sweets on Tuesday. \nThus "; break;
@@ -94,53 +85,50 @@ std::string hint_of(int taal, int story, int span, const std::string (&v)[4]) {
                 " marbles on Thursday. \nThus ";
             break;
     }
-    return h + sum;
+    return {af, h + sum};
 }
 
-class DailyTotals : public SingleQuestion {
+// The question panel, the tiles, and the table's cells: each day's amount and its caption.
+struct DailyTotalsSlots : WordProblemSlots {
+    Slot table{*this, {"grafiek"}};
+    Parts amounts{table, {"maandag", "dinsdag", "woensdag", "donderdag"}};
+    Parts days{table, {"maandag1", "dinsdag1", "woensdag1", "donderdag1"}};
+};
+
+class DailyTotals : public SingleQuestionOn<DailyTotalsSlots> {
 public:
-    DailyTotals(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    DailyTotals(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
-        Element& grafiek = r.placed("grafiek");
-        auto part = [&r, &grafiek](const char* name) -> Element& { return r.art().part(grafiek, name); };
         int values[4];
         for (int& v : values) v = int(r.rnd().draw(1, 19));
         double* regs[4] = {&r.tempnommer1, &r.tempnommer2, &r.tempnommer3, &r.tempnommer4};
         for (int k = 0; k < 4; ++k) {
             *regs[k] = values[k];
-            part(kValueCells[k]).set_label_text(std::to_string(values[k]));
-            part(kCaptionCells[k]).set_label_text(r.taal == 0 ? kDaysAf[k] : kDaysEn[k]);
+            n_.amounts[std::size_t(k)].set_label_text(std::to_string(values[k]));
+            n_.days[std::size_t(k)].set_label_text(kDays[k].in(r.taal));
         }
         const int story = int(r.rnd().draw(0, 2));
         const int span = int(r.rnd().draw(0, 2));
         r.tempnommer5 = story;
         r.tempnommer6 = span;
 
-        r.vraagsin = question_of(r.taal, story, span);
-        r.placed("boodskap").set_label_text(r.vraagsin);
+        r.vraagsin = question_of(story, span).in(r.taal);
+        write(n_.question, r.vraagsin);
         std::string shown[4];
-        for (int k = 0; k < 4; ++k) shown[k] = part(kValueCells[k]).label_text();
-        r.leidraadstring = hint_of(r.taal, story, span, shown);
+        for (std::size_t k = 0; k < 4; ++k) shown[k] = n_.amounts[k].label_text();
+        r.leidraadstring = hint_of(story, span, shown).in(r.taal);
         int total = 0;
         for (int k = 0; k <= span + 1; ++k) total += values[k];
         r.santwoord = std::to_string(total);
-        NearAnswerChoices(r);
+        NearAnswerChoices(r, n_.tiles);
         cycle_.attach();
     }
 };
 
 }  // namespace
 
-std::vector<BuiltType> daily_totals_builds() {
-    BuiltType chart{"Grafiek", {}, {}};
-    for (int k = 0; k < 4; ++k) chart.texts.insert(chart.texts.end(), {kValueCells[k], kCaptionCells[k]});
-    return {chart};
-}
-
-std::unique_ptr<Exercise> make_daily_totals(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<DailyTotals>(root, row);
-}
+const FamilyDef daily_totals_family = family_of<DailyTotals>();
 
 }  // namespace tapsums

@@ -7,9 +7,9 @@ namespace tapsums {
 
 namespace {
 
-class Money : public SingleQuestion {
+class Money : public SingleQuestionOn<WordProblemSlots> {
 public:
-    Money(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    Money(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -33,28 +33,28 @@ public:
         r.tempnommer3 = story;
 
         const std::string lo = std::to_string(lower), hi = std::to_string(higher), n = std::to_string(count);
-        std::string question, hint;
+        Bilingual question, hint;
         int answer = 0;
         if (story == 0) {
-            question = r.taal == 0 ? "Karabo koop 'n item vir R " + lo + " en koop 'n nog item vir R " + hi +
-                                         " en betaal met ' n R20. Hoeveel kleingeld kry hy?"
-                                   : "Karabo buys an item for R " + lo + " and he buys another item for R " + hi +
-                                         " and He pays with a R20. How much change does he get?";
-            hint = std::string(pick(" Wat is  20 - ", " What is  20 - ")) + lo + " - " + hi + "=??";
+            question = Bilingual{"Karabo koop 'n item vir R ", "Karabo buys an item for R "} + lo +
+                       Bilingual{" en koop 'n nog item vir R ", " and he buys another item for R "} + hi +
+                       Bilingual{" en betaal met ' n R20. Hoeveel kleingeld kry hy?",
+                                 " and He pays with a R20. How much change does he get?"};
+            hint = Bilingual{" Wat is  20 - ", " What is  20 - "} + lo + " - " + hi + "=??";
             answer = 20 - lower - higher;
         } else {
-            question = r.taal == 0 ? "Lindiwe koop 'n item vir R " + lo + " en verkoop dieselfde item vir R " + hi +
-                                         ". Hoeveel wins maak sy as sy " + n + " items verkoop?"
-                                   : "Lindiwe buys an item for R " + lo + " and she sells the same item for R " + hi +
-                                         ". How much profit does she make if she sells " + n + " items?";
-            hint = std::string(pick(" Wat is  ", " What is  ")) + n + "x(" + hi + " - " + lo + ")=??";
+            question = Bilingual{"Lindiwe koop 'n item vir R ", "Lindiwe buys an item for R "} + lo +
+                       Bilingual{" en verkoop dieselfde item vir R ", " and she sells the same item for R "} + hi +
+                       Bilingual{". Hoeveel wins maak sy as sy ", ". How much profit does she make if she sells "} + n +
+                       Bilingual{" items verkoop?", " items?"};
+            hint = Bilingual{" Wat is  ", " What is  "} + n + "x(" + hi + " - " + lo + ")=??";
             answer = (higher - lower) * count;
         }
-        r.placed("boodskap").set_label_text(question);
-        r.leidraadstring = hint;
+        write(n_.question, question);
+        r.leidraadstring = hint.in(r.taal);
         r.santwoord = std::to_string(answer);
 
-        r.numbers1 = {r.placed("snumber1").handle(), r.placed("snumber2").handle(), r.placed("snumber3").handle()};
+        list_tiles(n_.tiles);
         const std::string right = std::to_string(answer), w1 = std::to_string((higher - 2) * 2),
                           w2 = std::to_string((higher + 2) * 2);
         const int layout = int(r.rnd().draw(0, 2));
@@ -67,8 +67,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_money(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<Money>(root, row);
-}
+const FamilyDef money_family = family_of<Money>();
 
 }  // namespace tapsums

@@ -8,8 +8,8 @@
 
 namespace tapsums {
 
-void NearAnswerChoices(AppRoot& r) {
-    r.numbers1 = {r.placed("snumber1").handle(), r.placed("snumber2").handle(), r.placed("snumber3").handle()};
+void NearAnswerChoices(AppRoot& r, const SlotRow& tiles) {
+    r.numbers1 = tiles.handles();
     const int layout = int(r.rnd().draw(0, 2));
     long long a = 0;
     if (auto* s = std::get_if<std::string>(&r.santwoord)) a = std::stoll(*s);
@@ -32,9 +32,34 @@ void NearAnswerChoices(AppRoot& r) {
 
 namespace {
 
-class MultiplicationWords : public SingleQuestion {
+// A story: its question and the first line of its hint, each in three pieces around the
+// amount of one (x) and the count (n).
+struct Story {
+    Bilingual question[3];
+    Bilingual first_line[3];
+};
+
+// 0 containers of ice cream, 1 ice creams, 2 bags of sweets.
+const Story kStories[3] = {
+    {{{"As 1 bak roomys ", "If 1 container of icecream weighs "},
+      {" kilogram weeg. Hoeveel kilogram sal ", " kilogram. How many kilograms will "},
+      {" bakke roomys weeg?", " containers weigh?"}},
+     {{" 1 Bak roomys weeg ", " 1 Container if icecream weighs "},
+      {" en daar is ", " and there is "},
+      {" bakke. ", " containers. "}}},
+    {{{"As 1 roomys R", "If 1 icecream costs R"}, {" kos. Hoeveel sal ", " . How much will "},
+      {" roomyse kos?", " icecreams cost?"}},
+     {{" 1 Roomys kos R", " 1 Icecream costs R"}, {" en ons koop ", " and we buy "}, {" roomyse. ", " icecreams. "}}},
+    {{{"As 1 pak lekkers ", "If 1 bag of sweets has "},
+      {" lekkers in het. Hoeveel lekkers sal ", " sweets. How much sweets will be in "},
+      {" pakke he?", " bags?"}},
+     {{" 1 Pak lekkers het ", " 1 bag of sweets has "}, {" lekkers in en ons het ", " sweets and we have "},
+      {" pakke. ", " bags. "}}},
+};
+
+class MultiplicationWords : public SingleQuestionOn<WordProblemSlots> {
 public:
-    MultiplicationWords(AppRoot& root, const ScreenRow& row) : SingleQuestion(root, row, CycleVariant::Plain) {}
+    MultiplicationWords(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 
     void generate() override {
         AppRoot& r = root_;
@@ -43,48 +68,26 @@ public:
             amount = int(r.rnd().draw(1, 11));
             count = int(r.rnd().draw(1, 11));
         } while (amount == count);
-        const int story = int(r.rnd().draw(0, 2));  // 0 containers, 1 ice creams, 2 bags of sweets
+        const int story = int(r.rnd().draw(0, 2));
         r.tempnommer1 = amount;
         r.tempnommer2 = count;
         r.tempnommer5 = story;
 
         const std::string x = std::to_string(amount), n = std::to_string(count);
-        const bool af = r.taal == 0;
-        std::string question, first_line;
-        switch (story) {
-            case 0:
-                question = af ? "As 1 bak roomys " + x + " kilogram weeg. Hoeveel kilogram sal " + n + " bakke roomys weeg?"
-                              : "If 1 container of icecream weighs " + x + " kilogram. How many kilograms will " + n +
-                                    " containers weigh?";
-                first_line = af ? " 1 Bak roomys weeg " + x + " en daar is " + n + " bakke. "
-                                : " 1 Container if icecream weighs " + x + " and there is " + n + " containers. ";
-                break;
-            case 1:
-                question = af ? "As 1 roomys R" + x + " kos. Hoeveel sal " + n + " roomyse kos?"
-                              : "If 1 icecream costs R" + x + " . How much will " + n + " icecreams cost?";
-                first_line = af ? " 1 Roomys kos R" + x + " en ons koop " + n + " roomyse. "
-                                : " 1 Icecream costs R" + x + " and we buy " + n + " icecreams. ";
-                break;
-            default:
-                question = af ? "As 1 pak lekkers " + x + " lekkers in het. Hoeveel lekkers sal " + n + " pakke he?"
-                              : "If 1 bag of sweets has " + x + " sweets. How much sweets will be in " + n + " bags?";
-                first_line = af ? " 1 Pak lekkers het " + x + " lekkers in en ons het " + n + " pakke. "
-                                : " 1 bag of sweets has " + x + " sweets and we have " + n + " bags. ";
-                break;
-        }
-        r.vraagsin = question;
-        r.placed("boodskap").set_label_text(question);
-        r.leidraadstring = first_line + "\n" + pick("Dus ", "Thus ") + x + " X " + n + " = ??";
+        const Story& st = kStories[story];
+        const Bilingual question = st.question[0] + x + st.question[1] + n + st.question[2];
+        const Bilingual first_line = st.first_line[0] + x + st.first_line[1] + n + st.first_line[2];
+        r.vraagsin = question.in(r.taal);
+        write(n_.question, r.vraagsin);
+        r.leidraadstring = (first_line + "\n" + Bilingual{"Dus ", "Thus "} + x + " X " + n + " = ??").in(r.taal);
         r.santwoord = std::to_string(amount * count);
-        NearAnswerChoices(r);
+        NearAnswerChoices(r, n_.tiles);
         cycle_.attach();
     }
 };
 
 }  // namespace
 
-std::unique_ptr<Exercise> make_multiplication_words(const ScreenRow& row, AppRoot& root) {
-    return std::make_unique<MultiplicationWords>(root, row);
-}
+const FamilyDef multiplication_words_family = family_of<MultiplicationWords>();
 
 }  // namespace tapsums

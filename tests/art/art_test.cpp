@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include <sys/stat.h>
 
 #include "art/art.h"
-#include "exercises/common/answer_cycle.h"
+#include "exercises/common/feedback.h"
 #include "shell/ad_placeholders.h"
 #include "shell/sections.h"
 #include "support/harness.h"
@@ -417,12 +419,21 @@ struct AssetCopy {
     }
 };
 
-// Every child the code reaches in a type, taken away in turn, stops the app at start with a
-// line naming the file that defines the type.
+// Every child the code reaches in a type, whether it builds the type or reaches a placed
+// element of it, taken away in turn, stops the app at start with a line naming the file
+// that defines the type.
 TEST(ArtReached, EachChildTheCodeReachesIsCheckedAtStart) {
     AssetCopy a;
+    std::vector<BuiltType> types = built_types();
+    std::set<std::string> placed_types;
+    for (const auto& label : entered_screens()) {
+        const auto screen = art().build_screen(label);
+        for (const auto& p : reached_on(label).placed)
+            if ((!p.children.empty() || !p.texts.empty()) && placed_types.insert(p.name).second)
+                types.push_back({screen->child(p.name)->type, p.children, p.texts});
+    }
     int removed = 0;
-    for (const auto& b : built_types()) {
+    for (const auto& b : types) {
         const std::string file = a.file_of(b.type);
         ASSERT_NE(file, "") << b.type;
         std::vector<std::string> reached = b.children;
@@ -443,6 +454,63 @@ TEST(ArtReached, EachChildTheCodeReachesIsCheckedAtStart) {
     }
     EXPECT_GT(removed, 100);  // the counter, the clock's hands, the tables and the work sheets
 }
+
+// The screens the app enters, each once, in the order the start-up checks them.
+std::vector<std::string> screens_in_order() {
+    std::vector<std::string> out;
+    for (const auto& l : entered_screens())
+        if (std::find(out.begin(), out.end(), l) == out.end()) out.push_back(l);
+    return out;
+}
+
+class ArtPlacedReached : public ::testing::TestWithParam<std::string> {};
+
+// Every placed element a screen's code reaches, taken out of the layout file it stands in
+// (the screen's own or an included one), stops the app at start with one line naming the
+// screen's layout and the element, unless a screen checked before reaches it there.
+TEST_P(ArtPlacedReached, EachElementItsCodeReachesIsCheckedAtStart) {
+    AssetCopy a;
+    const nlohmann::json index = a.read("screens/index.json");
+    // The files a layout takes its elements from: its own, then its includes'.
+    std::function<void(const std::string&, std::vector<std::string>&)> files_of = [&](const std::string& layout,
+                                                                                      std::vector<std::string>& out) {
+        out.push_back("screens/" + layout + ".json");
+        const nlohmann::json j = a.read(out.back());
+        for (const auto& e : j["elements"])
+            if (e.contains("include")) files_of(e["include"].get<std::string>(), out);
+    };
+    auto holds = [](const nlohmann::json& layout, const std::string& name) {
+        const auto& e = layout["elements"];
+        return std::find_if(e.begin(), e.end(), [&](const nlohmann::json& x) { return x.value("name", "") == name; });
+    };
+    // (file, element) for each element the screen's code reaches, in the file it stands in.
+    auto reached_in_files = [&](const std::string& label) {
+        std::vector<std::string> files;
+        files_of(index[label].get<std::string>(), files);
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& p : reached_on(label).placed)
+            for (const auto& file : files) {
+                const nlohmann::json j = a.read(file);
+                if (holds(j, p.name) != j["elements"].end()) out.push_back({file, p.name});
+            }
+        return std::make_pair(files[0], out);
+    };
+    const std::string label = GetParam();
+    std::set<std::pair<std::string, std::string>> checked_before;
+    for (const auto& l : screens_in_order()) {
+        if (l == label) break;
+        for (const auto& r : reached_in_files(l).second) checked_before.insert(r);
+    }
+    const auto [layout, reached] = reached_in_files(label);
+    for (const auto& [file, name] : reached) {
+        if (!checked_before.insert({file, name}).second) continue;
+        nlohmann::json j = a.read(file);
+        j["elements"].erase(holds(j, name));
+        EXPECT_EQ(a.error_with(file, j), "assets/" + layout + ": screen " + label + " has no element '" + name + "'");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ArtPlacedReached, ::testing::ValuesIn(screens_in_order()));
 
 // A child's text taken away leaves a blank tile: the tile's type names the fault.
 TEST(ArtReached, ATileWhoseTextIsGoneIsCheckedAtStart) {
@@ -527,14 +595,21 @@ struct Misplaced {
 
 class ArtPlaced : public ::testing::TestWithParam<Misplaced> {};
 
-// Buttons "b", answer tiles "a1", "a2" and a label "l", as the code names them.
+// Buttons "b", answer tiles "a1", "a2" and a label "l", as the code names them, each where
+// the screen has it.
 TEST_P(ArtPlaced, AButtonOrAnswerTileAChildCannotUseIsReportedAtStart) {
     Fixture f;
     f.write("screens/s.json", std::string(R"({"elements": [)") + GetParam().elements + R"(, {"include": "z"}]})");
     f.write("screens/z.json", R"({"elements": [{"name": "b", "type": "Tile", "x": 0, "y": 0}]})");
     std::string e;
     try {
-        Art::load(f.dir).check_placed(PlacedNames{{"l"}, {"b"}, {"a1", "a2"}});
+        const Art a = Art::load(f.dir);
+        const auto screen = a.build_screen("S");
+        std::vector<PlacedName> reached;
+        for (const PlacedName& n : {PlacedName{"l", Role::Label}, PlacedName{"b", Role::Button},
+                                    PlacedName{"a1", Role::AnswerTile}, PlacedName{"a2", Role::AnswerTile}})
+            if (screen->child(n.name)) reached.push_back(n);
+        a.check_placed("S", reached);
     } catch (const ArtError& err) {
         e = err.what();
     }
@@ -570,7 +645,7 @@ TEST(ArtPlaced, AButtonOffTheStageInAnIncludedLayoutNamesThatLayout) {
         {"name": "b", "type": "Tile", "x": 9999, "y": 0}]})");
     std::string e;
     try {
-        Art::load(f.dir).check_placed(PlacedNames{{}, {"b"}, {}});
+        Art::load(f.dir).check_placed("S", {{"b", Role::Button}});
     } catch (const ArtError& err) {
         e = err.what();
     }

@@ -76,10 +76,16 @@ expect "a symlink loop for assets" "asset folder cannot be read" 'dump\n' "$tmp/
 expect_run "the app with broken art and no display" 2 "tapsums: $tmp/assets/screens/hoof.json" \
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TAPSUMS_ASSETS="$tmp/assets" "$app"
 
+# A placed element that a screen's code reaches, renamed or taken away, stops the start,
+# however far into a section the screen lies.
 cp -r "$here/../../assets" "$tmp/renamed"
 sed -i 's/"tnumber1"/"tnumber9"/' "$tmp/renamed/screens/place_value.json"
-expect "a placed element renamed" "line 2: $tmp/renamed/screens/place_value.json: screen Vraag1 has no element 'tnumber1'" \
-  'tap hoofvolgende\ntap keuseToets\n' "$tmp/renamed"
+expect "a placed element renamed" "$tmp/renamed/screens/place_value.json: screen Vraag1 has no element 'tnumber1'" \
+  'dump\n' "$tmp/renamed"
+cp -r "$here/../../assets" "$tmp/removed"
+sed -i '/"name": "kboodskap"/d' "$tmp/removed/screens/sports_table.json"
+expect "a placed element taken away" "$tmp/removed/screens/sports_table.json: screen Vraag22 has no element 'kboodskap'" \
+  'dump\n' "$tmp/removed"
 
 # A time just inside the clock's range still works and the driver goes on.
 out=$(printf 'wait 999999999999999\ndump\n' | "$driver")

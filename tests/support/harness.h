@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "exercises/common/answers.h"
 #include "exercises/families.h"
 #include "shell/virtual_app.h"
 

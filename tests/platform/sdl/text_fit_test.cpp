@@ -161,7 +161,7 @@ void answer(test::Harness& h, TextCheck& check, const std::string& where) {
         for (const char* overlay : {"correct", "incorrect"})
             if (r.placed(overlay).alpha > 0) check.clear_of_badge(*tile, r.placed(overlay), where);
         if (r.placed("correct").alpha <= 0) {
-            h.wait(AnswerCycle::kWrongMs);
+            h.wait(kWrongMs);
             continue;
         }
         h.wait(AnswerCycle::kRightMs);
