@@ -175,6 +175,26 @@ TEST(HitTest, TopLayerActsOnThePressAndTheGestureGoesNoFurther) {
     EXPECT_EQ(cover, 1);
 }
 
+// A cover that comes up on the top layer between a press and its release takes the
+// release: the press on what lay beneath is no tap.
+TEST(HitTest, ACoverShownBeforeTheReleaseTakesIt) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    int under = 0;
+    box(*placed, "under", 0, 0, 480, 800).add_listener("u", [&](Element&) { ++under; });
+    s.set_screen(std::move(placed));
+    Element& cover = box(s.top_layer(), "cover", 0, 0, 480, 800);
+    cover.add_listener("c", [](Element&) {});
+    cover.alpha = 0;
+    EXPECT_EQ(s.reach(100, 100).target->name, "under");
+    EXPECT_EQ(s.reach(100, 100).cover, nullptr);
+    s.press(100, 100);
+    cover.alpha = 1;
+    EXPECT_EQ(s.reach(100, 100).cover, &cover);
+    s.release(100, 100);
+    EXPECT_EQ(under, 0);
+}
+
 TEST(HitTest, ScrollContentIsOffsetByTheScrollPosition) {
     Stage s;
     auto placed = std::make_unique<Element>("screen", "screen");

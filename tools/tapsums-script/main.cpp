@@ -49,15 +49,6 @@ bool on_off(const std::string& cmd, const std::string& arg) {
     return arg == "on";
 }
 
-const char* fullscreen_name(LocalAds::Fullscreen f) {
-    switch (f) {
-        case LocalAds::Fullscreen::None: return "none";
-        case LocalAds::Fullscreen::Loading: return "loading";
-        case LocalAds::Fullscreen::Shown: return "shown";
-    }
-    return "none";
-}
-
 class Driver {
 public:
     explicit Driver(const Art& art)
@@ -137,7 +128,7 @@ void Driver::ads(const Args& a) {
 void Driver::tap(const Args& a) {
     launch();
     tapped_ = true;
-    if (app_.root->quit_requested()) return;
+    if (app_.root.quit_requested()) return;
     if (const std::string why = app_.tap_refusal(a[0]); !why.empty()) refuse(why);
     app_.tap(a[0]);
 }
@@ -159,15 +150,7 @@ void Driver::wait(const Args& a) {
 
 void Driver::dump(const Args&) {
     launch();
-    nlohmann::json d;
-    d["screen"] = app_.root->current_screen();
-    d["state"] = dump_state(*app_.root);
-    d["elements"] = dump_tree(app_.stage);
-    d["banner"] = app_.platform.ads.banner_shown() ? "shown" : "none";
-    d["fullscreen"] = fullscreen_name(app_.platform.ads.fullscreen());
-    d["requests"] = app_.platform.requests;
-    d["quit"] = app_.root->quit_requested();
-    std::cout << d.dump() << std::endl;
+    std::cout << tapsums::dump(app_).dump() << std::endl;
 }
 
 // An optional window scale in percent renders the stage as a larger window shows it.
