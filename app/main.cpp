@@ -30,6 +30,7 @@
 #include "platform/sdl/stderr_trace.h"
 #include "platform/sdl/video.h"
 #include "shell/app.h"
+#include "stage/drawn.h"
 
 using namespace tapsums;
 
@@ -190,7 +191,7 @@ void DesktopApp::start() {
     clock_.emplace();  // the scheduler's time 0
     loop_ = std::make_unique<sdl::EventLoop>(
         run_->sched, *clock_, events_,
-        sdl::EventLoop::Hooks{[this](const SDL_Event& e) { handle(e); }, [this] { return sdl::drawn_state(run_->app.stage); },
+        sdl::EventLoop::Hooks{[this](const SDL_Event& e) { handle(e); }, [this] { return drawn_state(run_->app.stage); },
                               [this] {
                                   run_->painter.draw(run_->app.stage);
                                   SDL_RenderPresent(run_->renderer.get());

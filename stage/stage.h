@@ -21,6 +21,7 @@ public:
     Stage();
 
     Element& root() { return *root_; }
+    const Element& root() const { return *root_; }
     Element& screen_layer() { return *layer_; }
     // Drawn above the root and hit before it. A press on a shown element there that has a
     // listener runs its listeners at once, and that press, its moves and its release go no

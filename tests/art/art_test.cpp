@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include <sys/stat.h>
 
@@ -12,6 +11,7 @@
 #include "exercises/common/answer_cycle.h"
 #include "shell/ad_placeholders.h"
 #include "shell/sections.h"
+#include "stage/drawn.h"
 #include "support/harness.h"
 
 namespace tapsums::test {
@@ -272,38 +272,8 @@ TEST(ArtLoader, TheNumbersAStageCanShowAreTaken) {
     EXPECT_EQ(f.error(), "");
 }
 
-namespace {
-
-// Everything of an element itself that the renderer and the code read, as one line.
-std::string drawn(const Element& e) {
-    std::ostringstream o;
-    auto colour = [&](const std::optional<Colour>& c) {
-        if (c) o << int(c->r) << "," << int(c->g) << "," << int(c->b) << "," << int(c->a);
-        o << ";";
-    };
-    o << e.x << ";" << e.y << ";" << e.w << ";" << e.h << ";" << e.rotation << ";" << e.alpha << ";"
-      << int(e.anchor) << ";" << e.raised << ";" << e.solid << ";";
-    colour(e.look.fill);
-    colour(e.look.border);
-    o << e.look.border_width << ";" << e.look.radius << ";" << e.look.hide_dimmed << ";";
-    if (e.text) {
-        const auto& t = *e.text;
-        o << t.text << ";" << t.format.size << ";" << t.format.small_size << ";" << int(t.format.align) << ";"
-          << int(t.format.valign) << ";" << t.format.bold << ";" << t.selectable << ";" << t.word_wrap << ";"
-          << t.multiline << ";" << t.auto_size << ";";
-        colour(t.format.colour);
-    }
-    if (e.picture) {
-        o << e.picture->kind << ";" << e.picture->ox << ";" << e.picture->oy << ";";
-        colour(e.picture->tint);
-    }
-    if (e.scroll) o << e.scroll->drag_enabled << ";";
-    return o.str();
-}
-
-}  // namespace
-
-// Every key a child override may carry is accepted and changes the text child it names.
+// Every key a child override may carry is accepted and changes what is drawn of the text
+// child it names.
 TEST(ArtLoader, EveryKeyAChildOverrideMayCarryChangesTheChild) {
     int keys = 0;
     for (const auto& row : schema()) {
@@ -325,7 +295,8 @@ TEST(ArtLoader, EveryKeyAChildOverrideMayCarryChangesTheChild) {
                                     {"set", {{"textnumber", {{row.name, value}}}}}}}}};
         f.write("screens/s.json", screen.dump());
         auto s = Art::load(f.dir).build_screen("S");
-        EXPECT_NE(drawn(*s->child("over")->child("textnumber")), drawn(*s->child("plain")->child("textnumber")));
+        EXPECT_NE(drawn_state(*s->child("over")->child("textnumber")),
+                  drawn_state(*s->child("plain")->child("textnumber")));
     }
     EXPECT_GT(keys, 0);
 }
