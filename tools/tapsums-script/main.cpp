@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -83,6 +84,7 @@ private:
 
     const Art& art_;
     VirtualApp app_;
+    std::map<long long, StageSnapshots> shots_;  // by scale in percent, each made at its first shot
     bool launched_ = false;
     bool tapped_ = false;
 };
@@ -158,7 +160,8 @@ void Driver::shot(const Args& a) {
     const long long percent = a.size() == 2 ? parse_int(a[1], "the scale") : 100;
     if (percent < 25 || percent > 400) refuse("the scale must be 25 to 400 percent");
     launch();
-    save_stage_png(app_.stage, art_, a[0], float(percent) / 100.0f);
+    auto shots = shots_.try_emplace(percent, art_, float(percent) / 100.0f).first;
+    shots->second.save_png(app_.stage, a[0]);
 }
 
 // Where a fault came from: the command line being run, if any.

@@ -939,19 +939,25 @@ TEST(Renderer, AFontThatCannotBeOpenedEndsWithOneLineAndExitOne) {
     EXPECT_NE(err.find("install the Debian package fonts-sil-andika"), std::string::npos) << err;
 }
 
-TEST(Snapshot, WritesAPngOfTheStage) {
+// Shots of a run share one renderer: each shows the stage as it stands at that shot.
+TEST(Snapshot, WritesAPngOfTheStageAtEachShot) {
     Scene s;
-    s.add(box(0, 0, 480, 800, {10, 20, 30, 255}));
+    Element& cover = s.add(box(0, 0, 480, 800, {10, 20, 30, 255}));
     const test::TempDir tmp;
-    const auto path = tmp / "shot.png";
-    save_stage_png(s.stage, test::art(), path.string(), 0.5f);
-    SurfacePtr back(IMG_Load(path.c_str()));
-    ASSERT_TRUE(back) << SDL_GetError();
-    EXPECT_EQ(back->w, 240);
-    EXPECT_EQ(back->h, 400);
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    EXPECT_EQ(pixel(argb.get(), 120, 200), (Rgb{10, 20, 30}));
-    EXPECT_THROW(save_stage_png(s.stage, test::art(), "/nonexistent-dir/x.png"), Fatal);
+    StageSnapshots shots(test::art(), 0.5f);
+    auto shot = [&](const char* name) {
+        const auto path = tmp / name;
+        shots.save_png(s.stage, path.string());
+        SurfacePtr back(IMG_Load(path.c_str()));
+        EXPECT_TRUE(back) << SDL_GetError();
+        EXPECT_EQ(back->w, 240);
+        EXPECT_EQ(back->h, 400);
+        return SurfacePtr(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    };
+    EXPECT_EQ(pixel(shot("one.png").get(), 120, 200), (Rgb{10, 20, 30}));
+    s.stage.screen_layer().remove_child(&cover);
+    EXPECT_EQ(pixel(shot("two.png").get(), 120, 200), background());
+    EXPECT_THROW(shots.save_png(s.stage, "/nonexistent-dir/x.png"), Fatal);
 }
 
 }  // namespace
