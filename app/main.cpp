@@ -29,8 +29,8 @@
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/stderr_trace.h"
 #include "platform/sdl/video.h"
-#include "shell/ad_placeholders.h"
-#include "shell/app_root.h"
+#include "shell/app.h"
+#include "stage/drawn.h"
 
 using namespace tapsums;
 
@@ -43,14 +43,32 @@ bool env_set(const char* name) {
     return v && *v;
 }
 
-// What runs once SDL and the art are there: the window, the platform services and the app.
+// The window, or the line that says why there is none.
+sdl::WindowPtr open_window(Trace& trace) {
+    sdl::WindowPtr w(SDL_CreateWindow("tapsums", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kStageWidth),
+                                      int(kStageHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!w) throw Fatal(ExitCode::MachineLacks, std::string("cannot open a window: ") + SDL_GetError());
+    trace.line("window open");
+    return w;
+}
+
+// The window's renderer, drawing the stage's logical size; or the line that says why there is none.
+sdl::RendererPtr stage_renderer(SDL_Window* window, Trace& trace) {
+    sdl::RendererPtr r = sdl::open_renderer(window, trace);
+    if (!r) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(r.get(), int(kStageWidth), int(kStageHeight));
+    return r;
+}
+
+// What runs once SDL and the art are there: the window, the platform services and the app
+// (shell/app.h) on them.
 struct Running {
     Running(Art& art, std::uint64_t seed, sdl::StderrTrace& trace);
 
     sdl::StderrTrace& trace;
     sdl::WindowPtr window;
     sdl::RendererPtr renderer;
-    std::unique_ptr<sdl::StageRenderer> painter;
+    sdl::StageRenderer painter;
     // Network change notices: the watcher's thread posts one SDL event at a time; the
     // listener runs on the loop's thread.
     Uint32 net_event = SDL_RegisterEvents(1);
@@ -61,17 +79,15 @@ struct Running {
     SeededRandom rnd;
     LocalAds ads;
     sdl::DesktopControl control;
-    Stage stage;
-    AppRoot root;
-    AdPlaceholders placeholders;
+    App app;
     sdl::PointerInput pointer;
 };
 
 Running::Running(Art& art, std::uint64_t seed, sdl::StderrTrace& t)
     : trace(t),
-      window(SDL_CreateWindow("tapsums", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kStageWidth),
-                              int(kStageHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
-      renderer(window ? (trace.line("window open"), sdl::open_renderer(window.get(), trace)) : nullptr),
+      window(open_window(trace)),
+      renderer(stage_renderer(window.get(), trace)),
+      painter(renderer.get(), art),
       watcher([this] {
           if (net_event == Uint32(-1) || net_posted.exchange(true)) return;
           SDL_Event ev{};
@@ -81,19 +97,14 @@ Running::Running(Art& art, std::uint64_t seed, sdl::StderrTrace& t)
       rnd(seed),
       ads(sched, [this](const std::string& r) { trace.line("ad " + r); }),
       control(trace),
-      root(art, stage, Services{sched, rnd, control, network, ads, trace},
-           AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID}, make_exercise),
-      placeholders(stage, art, ads),
-      pointer(stage, trace) {
-    if (!window) throw Fatal(ExitCode::MachineLacks, std::string("cannot open a window: ") + SDL_GetError());
-    if (!renderer) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a renderer: ") + SDL_GetError());
+      app(art, HostServices{sched, rnd, control, network, ads, trace}, AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID},
+          make_exercise),
+      pointer(app.stage, trace) {
     // The menu's icon, on the window too.
     if (sdl::SurfacePtr icon = sdl::rasterise_picture(PictureFile{kAppIconSvg, 128, 128}, 64, 64))
         SDL_SetWindowIcon(window.get(), icon.get());
     else
         trace.line(std::string("no window icon: ") + SDL_GetError());
-    SDL_RenderSetLogicalSize(renderer.get(), int(kStageWidth), int(kStageHeight));
-    painter = std::make_unique<sdl::StageRenderer>(renderer.get(), art);
     if (!watcher.running()) trace.line("no network notices: " + watcher.error());
 }
 
@@ -180,14 +191,14 @@ void DesktopApp::start() {
     clock_.emplace();  // the scheduler's time 0
     loop_ = std::make_unique<sdl::EventLoop>(
         run_->sched, *clock_, events_,
-        sdl::EventLoop::Hooks{[this](const SDL_Event& e) { handle(e); }, [this] { return sdl::drawn_state(run_->stage); },
+        sdl::EventLoop::Hooks{[this](const SDL_Event& e) { handle(e); }, [this] { return drawn_state(run_->app.stage); },
                               [this] {
-                                  run_->painter->draw(run_->stage);
+                                  run_->painter.draw(run_->app.stage);
                                   SDL_RenderPresent(run_->renderer.get());
                                   trace_.line("frame " + std::to_string(loop_->frames() + 1) + " presented");
                               },
-                              [this] { return run_->control.quit_called() || run_->root.quit_requested(); }});
-    run_->root.launch();
+                              [this] { return run_->control.quit_called() || run_->app.root.quit_requested(); }});
+    run_->app.root.launch();
     loop_->set_frame_period(sdl::display_period_us(run_->window.get()));
     trace_.line("frame period " + std::to_string(loop_->frame_period()) + " us");
 }
@@ -201,7 +212,7 @@ void DesktopApp::handle(const SDL_Event& e) {
         loop_->redraw();
         if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) loop_->set_frame_period(sdl::display_period_us(r.window.get()));
     } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
-        r.painter->drop_textures();
+        r.painter.drop_textures();
         loop_->redraw();
     } else if (e.type == r.net_event) {
         r.net_posted = false;

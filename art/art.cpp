@@ -73,6 +73,20 @@ Art Art::load_checked(const fs::path& dir) {
                 a.pictures_[f.path().stem().string()] =
                     read_svg(f.path(), "assets/pictures/" + f.path().filename().string());
 
+    // The named colours, which every other file names.
+    const json colours = read_json(dir / "colours.json", "assets/colours.json");
+    if (!colours.is_object()) throw ArtError("assets/colours.json: must be an object of colours");
+    for (auto& [name, value] : colours.items()) {
+        const std::string where = "assets/colours.json: colour " + in_quotes(name);
+        if (!value.is_string()) throw ArtError(where + ": must be a colour text (#RRGGBB or #RRGGBBAA)");
+        a.colours_.emplace(name, parse_colour(value.get<std::string>(), where));
+    }
+    auto text = a.colours_.find(kTextColour);
+    if (text == a.colours_.end())
+        throw ArtError(std::string("assets/colours.json: missing colour '") + kTextColour +
+                       "', the ink of a text that names none");
+    a.text_colour_ = text->second;
+
     a.symbols_ = read_json(dir / "symbols.json", "assets/symbols.json");
     if (!a.symbols_.is_object()) throw ArtError("assets/symbols.json: must be an object of types");
     for (auto& [type, spec] : a.symbols_.items()) a.symbol_files_[type] = "assets/symbols.json";
@@ -104,7 +118,7 @@ Art Art::load_checked(const fs::path& dir) {
             for (auto& [k, v] : look.items()) {
                 const SchemaKey* row = schema_key(k);
                 if (!row || !row->look) throw ArtError(where + ": unknown field " + in_quotes(k));
-                check_value(*row, v, where);
+                check_value(*row, v, {where, a.colours_});
             }
         }
     } else {
@@ -258,7 +272,7 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
     for (auto& [k, v] : spec.items()) {
         const SchemaKey* row = schema_key(k);
         if (!row) throw ArtError(where + ": unknown field " + in_quotes(k));
-        check_value(*row, v, where);
+        check_value(*row, v, {where, colours_});
     }
     if (spec.contains("type")) {
         const auto t = spec["type"].get<std::string>();
@@ -310,7 +324,7 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
             for (auto& [k, v] : over.items()) {
                 const SchemaKey* row = schema_key(k);
                 if (!row || !row->set) throw ArtError(w + ": unknown field " + in_quotes(k));
-                check_value(*row, v, w);
+                check_value(*row, v, {w, colours_});
             }
         }
     }
@@ -353,17 +367,20 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
     const std::string kind = spec.value("kind", "group");
     if (type_name.empty()) type_name = kind;
     auto e = std::make_unique<Element>(spec.value("name", type_name), type_name);
-    if (kind == "text") e->text.emplace();
+    if (kind == "text") {
+        e->text.emplace();
+        e->text->format.colour = text_colour_;
+    }
     if (kind == "scroll") e->scroll.emplace();
     if (spec.contains("children"))
         for (auto& c : spec["children"]) e->add_child(build(c, where, depth + 1));
     if (kind == "scroll" && spec.contains("content")) e->set_scroll_content(build(spec["content"], where, depth + 1));
     if (spec.contains("set"))
         for (auto& [cname, over] : spec["set"].items())
-            if (Element* c = e->find(cname)) apply_keys(*c, over, where, &SchemaKey::set);
+            if (Element* c = e->find(cname)) apply_keys(*c, over, {where, colours_}, &SchemaKey::set);
     // The element's own keys come last: "text" on a box symbol writes the label child that
     // the children and the `set` overrides built.
-    apply_keys(*e, spec, where, &SchemaKey::apply);
+    apply_keys(*e, spec, {where, colours_}, &SchemaKey::apply);
     return e;
 }
 
@@ -380,7 +397,7 @@ Look Art::look(const std::string& name) const {
     const json& l = looks_.at(name);
     const std::string where = "assets/looks.json: look '" + name + "'";
     Element box(name, "look");
-    apply_keys(box, l, where, &SchemaKey::apply);
+    apply_keys(box, l, {where, colours_}, &SchemaKey::apply);
     return box.look;
 }
 

@@ -1,7 +1,8 @@
-// Screen art: symbol types (assets/symbols.json), shared box looks (assets/looks.json),
-// screen layouts (assets/screens/*.json,
-// with assets/screens/index.json naming the layout of each screen label) and the pictures
-// (assets/pictures/*.svg).
+// Screen art: the named colours (assets/colours.json), symbol types (assets/symbols.json),
+// shared box looks (assets/looks.json), screen layouts (assets/screens/*.json, with
+// assets/screens/index.json naming the layout of each screen label) and the pictures
+// (assets/pictures/*.svg). Every colour the symbols, layouts and looks give is a name of
+// assets/colours.json.
 //
 // `load` reads and checks everything once: every value's type and range (what a 480 x 800
 // stage can show), every include, look, picture and child override, and each SVG's root
@@ -66,6 +67,9 @@ inline constexpr const char* kStageLook = "stage";
 inline constexpr const char* kLetterboxLook = "letterbox";
 inline constexpr const char* kMarkedLook = "marked";
 inline constexpr const char* kDimmedLook = "dimmed";
+// The colour of assets/colours.json that a text naming none takes: the art's own texts and
+// the text fields code makes. Every palette holds it.
+inline constexpr const char* kTextColour = "text";
 
 class Art {
 public:
@@ -106,6 +110,8 @@ public:
     Look look(const std::string& name) const;
     // The fill of a named look; a look without one is a fault too.
     Colour look_fill(const std::string& name) const;
+    // The ink of a text that names no colour (kTextColour).
+    Colour text_colour() const { return text_colour_; }
     std::vector<std::string> screen_labels() const;
     // The layout file a screen is built from, as shown in error lines ("assets/screens/x.json").
     std::string layout_file(const std::string& label) const;
@@ -125,6 +131,8 @@ private:
     };
     std::vector<Placed> expand(const std::string& layout, int depth) const;
 
+    Palette colours_;
+    Colour text_colour_;
     nlohmann::json symbols_;
     nlohmann::json looks_;  // look name -> box look (fill, border, border_width, radius)
     std::map<std::string, nlohmann::json> layouts_;    // layout name -> parsed file

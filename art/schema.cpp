@@ -14,7 +14,7 @@ namespace {
 
 // How the keys of the schema write an element. A key of a text field changes only an element
 // that has one (a text element), a key of a picture only one that shows a picture.
-using Where = const std::string&;
+using Where = const KeyContext&;  // where a value stands, and the colours it may name
 template <float Element::*F>
 void number_to(Element& e, const json& v, Where) {
     e.*F = v.get<float>();
@@ -37,10 +37,10 @@ void anchor_to(Element& e, const json& v, Where) {
 void raised_to(Element& e, const json& v, Where) { e.raised = v.get<bool>(); }
 void hide_dimmed_to(Element& e, const json& v, Where) { e.look.hide_dimmed = v.get<bool>(); }
 void solid_to(Element& e, const json& v, Where) { e.solid = v.get<bool>(); }
-void fill_to(Element& e, const json& v, Where where) { e.look.fill = parse_colour(v, where); }
+void fill_to(Element& e, const json& v, Where where) { e.look.fill = named_colour(v, where); }
 // A border is 2 wide unless "border_width" (a later row) says otherwise.
 void border_to(Element& e, const json& v, Where where) {
-    e.look.border = parse_colour(v, where);
+    e.look.border = named_colour(v, where);
     e.look.border_width = 2;
 }
 // "text" on a text element is its text; on a box symbol it writes the label (the text child
@@ -60,7 +60,7 @@ void small_font_size_to(Element& e, const json& v, Where) {
     if (e.text) e.text->format.small_size = int(v.get<float>());
 }
 void colour_to(Element& e, const json& v, Where where) {
-    if (e.text) e.text->format.colour = parse_colour(v, where);
+    if (e.text) e.text->format.colour = named_colour(v, where);
 }
 void align_to(Element& e, const json& v, Where) {
     if (!e.text) return;
@@ -80,7 +80,7 @@ void picture_to(Element& e, const json& v, Where) {
     e.picture->kind = v.get<std::string>();
 }
 void tint_to(Element& e, const json& v, Where where) {
-    if (e.picture) e.picture->tint = parse_colour(v, where);
+    if (e.picture) e.picture->tint = named_colour(v, where);
 }
 void drag_to(Element& e, const json& v, Where) {
     if (e.scroll) e.scroll->drag_enabled = v.get<bool>();
@@ -158,7 +158,15 @@ Colour parse_colour(const std::string& s, const std::string& where) {
     return c;
 }
 
-void check_value(const SchemaKey& key, const json& v, const std::string& where) {
+Colour named_colour(const json& v, const KeyContext& at) {
+    const auto& name = v.get_ref<const std::string&>();
+    auto it = at.colours.find(name);
+    if (it == at.colours.end()) throw ArtError(at.where + ": unknown colour " + in_quotes(name) + " (see assets/colours.json)");
+    return it->second;
+}
+
+void check_value(const SchemaKey& key, const json& v, const KeyContext& at) {
+    const std::string& where = at.where;
     const std::string k = in_quotes(key.name);
     switch (key.type) {
         case ValueType::Number:
@@ -170,8 +178,8 @@ void check_value(const SchemaKey& key, const json& v, const std::string& where) 
             }
             break;
         case ValueType::Colour:
-            if (!v.is_string()) throw ArtError(where + ": " + k + " must be a colour text");
-            parse_colour(v.get<std::string>(), where);
+            if (!v.is_string()) throw ArtError(where + ": " + k + " must name a colour");
+            named_colour(v, at);
             break;
         case ValueType::Bool:
             if (!v.is_boolean()) throw ArtError(where + ": " + k + " must be true or false");
@@ -184,9 +192,9 @@ void check_value(const SchemaKey& key, const json& v, const std::string& where) 
     }
 }
 
-void apply_keys(Element& e, const json& spec, const std::string& where, ApplyKey SchemaKey::*which) {
+void apply_keys(Element& e, const json& spec, const KeyContext& at, ApplyKey SchemaKey::*which) {
     for (const auto& row : schema())
-        if (row.*which && spec.contains(row.name)) (row.*which)(e, spec[row.name], where);
+        if (row.*which && spec.contains(row.name)) (row.*which)(e, spec[row.name], at);
 }
 
 }  // namespace tapsums

@@ -2,6 +2,8 @@
 // named look may carry, with the type its value must have and how it writes an element.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -10,6 +12,17 @@
 
 namespace tapsums {
 
+// The art's named colours (assets/colours.json). Every colour the art gives is one of
+// them, by name.
+using Palette = std::map<std::string, Colour, std::less<>>;
+
+// What a key's value is read against: where it stands, for the error lines, and the
+// colours it may name.
+struct KeyContext {
+    const std::string& where;
+    const Palette& colours;
+};
+
 // One key of the element schema: the type its value must have, and how it applies. The
 // element check, the build of an element, the build of a `set` override (a child override)
 // and a named look all read these rows, so a key is added with one row.
@@ -17,7 +30,7 @@ enum class ValueType { Text, Number, Bool, Colour, Structure };
 struct ValueRange {
     double lo, hi;
 };
-using ApplyKey = void (*)(Element& e, const nlohmann::json& v, const std::string& where);
+using ApplyKey = void (*)(Element& e, const nlohmann::json& v, const KeyContext& at);
 struct SchemaKey {
     const char* name;
     ValueType type;
@@ -31,12 +44,17 @@ const std::vector<SchemaKey>& schema();
 // The row of `key`, or null when no element may carry it.
 const SchemaKey* schema_key(const std::string& key);
 
-// Throws ArtError naming `where` when `v` is not of the key's type or outside its range.
-void check_value(const SchemaKey& key, const nlohmann::json& v, const std::string& where);
+// Throws ArtError naming `at.where` when `v` is not of the key's type, outside its range,
+// or a colour the palette does not name.
+void check_value(const SchemaKey& key, const nlohmann::json& v, const KeyContext& at);
 // Writes the keys of `spec` that the rows' `which` applies, in the order of the rows.
-void apply_keys(Element& e, const nlohmann::json& spec, const std::string& where, ApplyKey SchemaKey::*which);
+void apply_keys(Element& e, const nlohmann::json& spec, const KeyContext& at, ApplyKey SchemaKey::*which);
 
-// Reads "#RRGGBB" or "#RRGGBBAA"; throws ArtError naming `where` otherwise.
+// The colour that a colour key's value names; throws ArtError naming `at.where` when the
+// palette has none of that name.
+Colour named_colour(const nlohmann::json& v, const KeyContext& at);
+// Reads "#RRGGBB" or "#RRGGBBAA" (a colour of the palette); throws ArtError naming `where`
+// otherwise.
 Colour parse_colour(const std::string& s, const std::string& where);
 
 }  // namespace tapsums

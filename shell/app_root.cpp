@@ -167,6 +167,7 @@ void AppRoot::quit() {
 void AppRoot::startup() {
     myFont = "Font1";
     inputFormat = TextFormat{};
+    inputFormat.colour = art_.text_colour();
     inputFormat.font = myFont;
     inputFormat.size = 20;
     inputFormat.align = Align::Left;

@@ -13,14 +13,14 @@ json number(double v) {
     return json(v);
 }
 
-}  // namespace
-
 json answer_json(const Answer& a) {
     if (auto* s = std::get_if<std::string>(&a)) return *s;
     if (auto* d = std::get_if<double>(&a)) return number(*d);
     return nullptr;
 }
 
+// One node and its shown children: name, type, x, y, w, h, alpha, rotation, handlers,
+// children, and text/selection on text fields, tint on tinted pictures.
 json dump_element(const Element& e) {
     json n = {{"name", e.name}, {"type", e.type}, {"x", number(e.x)}, {"y", number(e.y)}, {"w", number(e.w)},
               {"h", number(e.h)}, {"alpha", number(e.alpha)}, {"rotation", number(e.rotation)},
@@ -48,6 +48,7 @@ json dump_element(const Element& e) {
     return n;
 }
 
+// The shown tree, bottom to top: the screen's placed elements, then what code added.
 json dump_tree(Stage& stage) {
     json out = json::array();
     for (auto& c : stage.screen_layer().children()) out.push_back(dump_element(*c));
@@ -56,6 +57,7 @@ json dump_tree(Stage& stage) {
     return out;
 }
 
+// number, answered, maxnumbers, santwoord, antwoord1 (null where never written).
 json dump_state(const AppRoot& r) {
     const bool entered = r.current_row() != nullptr || r.maxnumbers != 0;
     json s;
@@ -65,6 +67,29 @@ json dump_state(const AppRoot& r) {
     s["santwoord"] = answer_json(r.santwoord);
     s["antwoord1"] = r.antwoord1 ? number(*r.antwoord1) : json(nullptr);
     return s;
+}
+
+const char* fullscreen_name(LocalAds::Fullscreen f) {
+    switch (f) {
+        case LocalAds::Fullscreen::None: return "none";
+        case LocalAds::Fullscreen::Loading: return "loading";
+        case LocalAds::Fullscreen::Shown: return "shown";
+    }
+    return "none";
+}
+
+}  // namespace
+
+json dump(VirtualApp& app) {
+    json d;
+    d["screen"] = app.root.current_screen();
+    d["state"] = dump_state(app.root);
+    d["elements"] = dump_tree(app.stage);
+    d["banner"] = app.platform.ads.banner_shown() ? "shown" : "none";
+    d["fullscreen"] = fullscreen_name(app.platform.ads.fullscreen());
+    d["requests"] = app.platform.requests;
+    d["quit"] = app.root.quit_requested();
+    return d;
 }
 
 }  // namespace tapsums

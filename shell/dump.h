@@ -1,19 +1,13 @@
-// The app's state and shown tree as JSON, for the automation driver and the tests.
+// The automation driver's `dump`: the app's screen, question state, shown tree,
+// advertising state and requests as one JSON object (README.md lists its fields).
 #pragma once
 
 #include <nlohmann/json.hpp>
 
-#include "shell/app_root.h"
+#include "shell/virtual_app.h"
 
 namespace tapsums {
 
-// One node and its shown children: name, type, x, y, w, h, alpha, rotation, handlers,
-// children, and text/selection on text fields, tint on tinted pictures.
-nlohmann::json dump_element(const Element& e);
-// The shown tree, bottom to top: the screen's placed elements, then what code added.
-nlohmann::json dump_tree(Stage& stage);
-// number, answered, maxnumbers, santwoord, antwoord1 (null where never written).
-nlohmann::json dump_state(const AppRoot& root);
-nlohmann::json answer_json(const Answer& a);
+nlohmann::json dump(VirtualApp& app);
 
 }  // namespace tapsums

@@ -11,15 +11,14 @@ Element* find_topmost(Element& e, const std::string& name) {
     return e.name == name ? &e : nullptr;
 }
 
-VirtualApp::VirtualApp(const Art& a, ExerciseFactory factory, std::uint64_t seed, AdSettings ids)
-    : art(a), rnd(seed), platform(sched) {
-    platform.set_connected(true);
-    root = std::make_unique<AppRoot>(art, stage, Services{sched, rnd, platform, platform, platform.ads, platform},
-                                     std::move(ids), std::move(factory));
-    placeholders = std::make_unique<AdPlaceholders>(stage, art, platform.ads);
-}
+VirtualHost::VirtualHost(std::uint64_t seed) : rnd(seed), platform(sched) { platform.set_connected(true); }
 
-void VirtualApp::launch() { root->launch(); }
+VirtualApp::VirtualApp(const Art& a, ExerciseFactory factory, std::uint64_t seed, AdSettings ids)
+    : VirtualHost(seed),
+      App(a, HostServices{sched, rnd, platform, platform, platform.ads, platform}, std::move(ids), std::move(factory)),
+      art(a) {}
+
+void VirtualApp::launch() { root.launch(); }
 
 Element* VirtualApp::find(const std::string& name) { return find_topmost(stage.root(), name); }
 
@@ -37,15 +36,14 @@ std::string VirtualApp::tap_refusal(const std::string& name) {
     Element* e = find(name);
     if (!e) return "no element named '" + name + "' is shown";
     if (!(e->effective_alpha() > 0)) return "'" + name + "' is not shown (alpha 0)";
-    if (const Element* top = stage.topmost(); top && top->alpha > 0 && !within(e, top))
-        return "'" + name + "' is behind '" + top->name + "'";
     float x, y;
     e->stage_origin(x, y);
-    // What a tap at its centre reaches must be the element itself, a part of it, or
-    // what holds it (a tile whose text was named).
-    const Element* hit = stage.hit_test(x + e->w / 2, y + e->h / 2);
-    if (hit && !within(hit, e) && !within(e, hit))
-        return "'" + name + "' is covered by '" + hit->name + "' at its centre";
+    // A press at its centre must reach the element itself, a part of it, or what holds it
+    // (a tile whose text was named).
+    const Stage::Reach r = stage.reach(x + e->w / 2, y + e->h / 2);
+    if (r.cover && !within(e, r.cover)) return "'" + name + "' is behind '" + r.cover->name + "'";
+    if (r.target && !within(r.target, e) && !within(e, r.target))
+        return "'" + name + "' is covered by '" + r.target->name + "' at its centre";
     return "";
 }
 
@@ -59,7 +57,7 @@ bool VirtualApp::tap(const std::string& name) {
 }
 
 void VirtualApp::tap_at(float x, float y) {
-    if (root->quit_requested()) return;
+    if (root.quit_requested()) return;
     stage.tap_at(x, y);
 }
 

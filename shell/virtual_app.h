@@ -7,12 +7,20 @@
 #include <string>
 
 #include "platform/virtual_platform.h"
-#include "shell/ad_placeholders.h"
-#include "shell/app_root.h"
+#include "shell/app.h"
 
 namespace tapsums {
 
-class VirtualApp {
+// The virtual platform's parts, made before the app that runs on them (a base of
+// VirtualApp, so that they are built first).
+struct VirtualHost {
+    explicit VirtualHost(std::uint64_t seed);
+    Scheduler sched;
+    ScriptedRandom rnd;
+    VirtualPlatform platform;  // connected
+};
+
+class VirtualApp : public VirtualHost, public App {
 public:
     VirtualApp(const Art& art, ExerciseFactory factory, std::uint64_t seed = 1,
                AdSettings ids = {"test-app-id", "test-fullscreen-id"});
@@ -24,8 +32,9 @@ public:
     // in drawing order), or null.
     Element* find(const std::string& name);
     // Why a finger cannot tap the element with that name at its centre, or "" if it can:
-    // it is not there, or not shown (it or a parent at alpha 0), or behind the shown
-    // topmost element, or another element that takes taps lies over its centre.
+    // it is not there, or not shown (it or a parent at alpha 0), or what a press at its
+    // centre reaches (Stage::reach) lies over it: a cover that takes every press there, or
+    // another element that takes the tap.
     std::string tap_refusal(const std::string& name);
     // Taps the centre of the element through hit testing; false if no such element.
     bool tap(const std::string& name);
@@ -33,12 +42,6 @@ public:
     void set_network(bool on, bool notify = true);
 
     const Art& art;
-    Scheduler sched;
-    ScriptedRandom rnd;
-    VirtualPlatform platform;
-    Stage stage;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<AdPlaceholders> placeholders;
 };
 
 // The topmost element named `name` below `e` (e included), in drawing order.

@@ -38,7 +38,7 @@ struct TextFormat {
     int small_size = 0;
     Align align = Align::Left;
     VAlign valign = VAlign::Top;
-    Colour colour{20, 30, 70, 255};
+    Colour colour;  // set by whatever makes the text: the art gives its texts their ink
     bool bold = false;
 };
 

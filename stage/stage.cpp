@@ -138,6 +138,16 @@ Element* Stage::hit_test(float x, float y) {
     return hit_in(*root_, x, y);
 }
 
+Stage::Reach Stage::reach(float x, float y) {
+    if (Element* t = hit_in(*top_, x, y)) {
+        const Element* cover = t;
+        while (cover->parent() != top_.get()) cover = cover->parent();
+        return {t, cover, true};
+    }
+    const Element* t = topmost_.get();
+    return {hit_test(x, y), t && t->alpha > 0 ? t : nullptr, false};
+}
+
 Element* Stage::pane(Element& e, float ox, float oy, float px, float py) {
     if (e.alpha <= 0) return nullptr;
     ox += e.placed_x();
@@ -155,13 +165,13 @@ Element* Stage::drag_pane_at(float x, float y) {
 }
 
 void Stage::press(float x, float y) {
-    press_taken_ = false;
-    if (Element* t = hit_in(*top_, x, y)) {
-        press_taken_ = true;
-        t->dispatch_tap();
+    const Reach r = reach(x, y);
+    press_taken_ = r.on_press;
+    if (press_taken_) {
+        r.target->dispatch_tap();
         return;
     }
-    Element* target = hit_test(x, y);
+    Element* target = r.target;
     pressed_ = Handle(target);
     // A press anywhere but on a selectable text field takes the input focus away.
     if (!(target && target->text && target->text->selectable)) focus_ = Handle();
@@ -187,7 +197,8 @@ void Stage::release(float x, float y) {
     pressed_ = Handle();
     dragging_ = Handle();
     if (!down) return;
-    if (hit_test(x, y) != down) return;
+    // Released on what the press went to: a cover that came up meanwhile takes the release.
+    if (reach(x, y).target != down) return;
     down->dispatch_tap();
 }
 

@@ -21,6 +21,7 @@ public:
     Stage();
 
     Element& root() { return *root_; }
+    const Element& root() const { return *root_; }
     Element& screen_layer() { return *layer_; }
     // Drawn above the root and hit before it. A press on a shown element there that has a
     // listener runs its listeners at once, and that press, its moves and its release go no
@@ -40,11 +41,23 @@ public:
     bool remove_from_root(Element* e);
     bool on_root(const Element* e) const;
 
+    // Where a press at a stage point goes: the top layer's element that takes it, if any;
+    // otherwise, while the topmost element is shown, what of it takes the press (it covers
+    // all the rest); otherwise the root's hit_test. Presses, releases and the automation
+    // driver's check of a tap all ask this one question.
+    struct Reach {
+        Element* target = nullptr;       // whose listeners a tap there runs; null: none
+        const Element* cover = nullptr;  // what lies over the point and takes every press there
+                                         // (the top layer's element or the shown topmost); null: none
+        bool on_press = false;           // the top layer's: its listeners run on the press itself
+    };
+    Reach reach(float x, float y);
     // The element of the root that a tap at this stage point goes to, or null: the topmost
     // shown element with a listener that draws there (a group draws where its parts do);
     // failing that, the topmost whose target box holds the point, where the point lies on
     // no shown picture and no other listener's box but its own. A target is thus never
-    // larger than what it draws over a picture or another target.
+    // larger than what it draws over a picture or another target. While the topmost
+    // element is shown, only it and what it holds are searched.
     Element* hit_test(float x, float y);
     // The topmost scroll pane under the point whose dragging is on, or null.
     Element* drag_pane_at(float x, float y);

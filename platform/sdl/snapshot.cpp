@@ -12,31 +12,46 @@
 
 namespace tapsums {
 
-sdl::SurfacePtr render_stage_surface(Stage& stage, const Art& art, float scale) {
+StageSnapshots::StageSnapshots(const Art& art, float scale) {
     if (!(scale > 0)) throw std::invalid_argument("snapshot scale must be positive");
     const int w = int(std::lround(kStageWidth * scale)), h = int(std::lround(kStageHeight * scale));
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a surface: ") + SDL_GetError());
-    {
-        sdl::RendererPtr r(SDL_CreateSoftwareRenderer(surface.get()));
-        if (!r) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a software renderer: ") + SDL_GetError());
-        SDL_RenderSetLogicalSize(r.get(), int(kStageWidth), int(kStageHeight));
-        sdl::StageRenderer renderer(r.get(), art);
-        renderer.draw(stage);
-        SDL_RenderPresent(r.get());
-    }
-    return surface;
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface_) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a surface: ") + SDL_GetError());
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!renderer_) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a software renderer: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(renderer_.get(), int(kStageWidth), int(kStageHeight));
+    painter_ = std::make_unique<sdl::StageRenderer>(renderer_.get(), art);
 }
 
-void save_stage_png(Stage& stage, const Art& art, const std::string& path, float scale) {
-    auto surface = render_stage_surface(stage, art, scale);
+StageSnapshots::~StageSnapshots() = default;
+
+const SDL_Surface& StageSnapshots::render(Stage& stage) {
+    painter_->draw(stage);
+    SDL_RenderPresent(renderer_.get());
+    return *surface_;
+}
+
+sdl::SurfacePtr StageSnapshots::take() {
+    painter_.reset();
+    renderer_.reset();
+    return std::move(surface_);
+}
+
+sdl::SurfacePtr render_stage_surface(Stage& stage, const Art& art, float scale) {
+    StageSnapshots shots(art, scale);
+    shots.render(stage);
+    return shots.take();
+}
+
+void StageSnapshots::save_png(Stage& stage, const std::string& path) {
+    render(stage);
     // A FIFO or device would block the write or swallow it: only a regular file, or a new one.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw Fatal(ExitCode::BadInput, "cannot write " + path + ": not a regular file");
     SDL_ClearError();
     SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
     if (!out) throw Fatal(ExitCode::BadInput, "cannot write " + path + ": " + SDL_GetError());
-    const bool written = IMG_SavePNG_RW(surface.get(), out, 0) == 0;
+    const bool written = IMG_SavePNG_RW(surface_.get(), out, 0) == 0;
     // Closing flushes the last bytes: a full disk shows only here.
     const bool closed = SDL_RWclose(out) == 0;
     if (!written || !closed) {

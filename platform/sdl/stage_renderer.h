@@ -6,6 +6,9 @@
 // pictures and rounded boxes are cached as textures; a texture not used for a while is
 // dropped, so a long run keeps only what it shows.
 //
+// What it reads of an element is what stage/drawn.h lists (drawn_fields): the redraw check
+// hashes that list, and the tests hold each field of it to the pixels.
+//
 // Ownership: the SDL_Renderer and the Art must outlive this object. Single-threaded.
 #pragma once
 
@@ -90,10 +93,5 @@ private:
     float scale_ = 1;
     std::uint64_t frame_ = 0;
 };
-
-// A hash of everything the renderer draws from the stage, the top layer included
-// (geometry, looks, texts, selections and focus, pictures, scroll positions, drawing
-// order). The event loop redraws when it differs from the last frame's.
-std::uint64_t drawn_state(Stage& stage);
 
 }  // namespace tapsums::sdl

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 
 #include <sys/stat.h>
 
@@ -14,6 +13,7 @@
 #include "exercises/common/feedback.h"
 #include "shell/ad_placeholders.h"
 #include "shell/sections.h"
+#include "stage/drawn.h"
 #include "support/harness.h"
 
 namespace tapsums::test {
@@ -22,13 +22,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A tiny asset folder: one symbol, one screen, one picture, then the given fault.
+// A tiny asset folder: a few colours, one symbol, one screen, one picture, then the given
+// fault.
 struct Fixture {
     TempDir tmp;
     const fs::path dir = tmp.path();
     Fixture() {
         fs::create_directories(dir / "screens");
         fs::create_directories(dir / "pictures");
+        write("colours.json", R"({"text": "#141E46", "white": "#FFFFFF", "blue": "#2E6FD0", "black": "#000000",
+            "pale": "#E8EEF7", "other": "#123456"})");
         write("symbols.json", R"({"Tile": {"kind": "box", "w": 10, "h": 10,
             "children": [{"name": "textnumber", "kind": "text"}]}})");
         write("screens/index.json", R"({"S": "s"})");
@@ -57,7 +60,10 @@ TEST(ArtLoader, TheFixtureLoadsAndBuildsFreshElements) {
     EXPECT_EQ(s1->children()[0]->type, "Tile");
     EXPECT_EQ(s1->children()[0]->x, 1);
     EXPECT_NE(s1->children()[0].get(), s2->children()[0].get());
-    EXPECT_NE(s1->children()[0]->child("textnumber"), nullptr);
+    ASSERT_NE(s1->children()[0]->child("textnumber"), nullptr);
+    // a text that names no colour takes the palette's "text"
+    EXPECT_EQ(s1->children()[0]->child("textnumber")->text->format.colour, (Colour{0x14, 0x1E, 0x46, 255}));
+    EXPECT_EQ(a.text_colour(), (Colour{0x14, 0x1E, 0x46, 255}));
 }
 
 TEST(ArtLoader, AnAnchorSaysWhichParentEdgeAChildsXCountsFrom) {
@@ -72,12 +78,12 @@ TEST(ArtLoader, AnAnchorSaysWhichParentEdgeAChildsXCountsFrom) {
 
 TEST(ArtLoader, ANamedLookReplacesTheTypesBoxLookAndAnInstanceMayStillTweakIt) {
     Fixture f;
-    f.write("looks.json", R"({"flat": {"fill": "#E8EEF7", "radius": 10}})");
-    f.write("symbols.json", R"({"Tile": {"kind": "box", "w": 10, "h": 10, "fill": "#FFFFFF",
-        "border": "#2E6FD0", "border_width": 3, "radius": 14},
+    f.write("looks.json", R"({"flat": {"fill": "pale", "radius": 10}})");
+    f.write("symbols.json", R"({"Tile": {"kind": "box", "w": 10, "h": 10, "fill": "white",
+        "border": "blue", "border_width": 3, "radius": 14},
         "FlatTile": {"type": "Tile", "look": "flat"}})");
     f.write("screens/s.json", R"({"elements": [{"name": "a", "type": "Tile", "x": 0, "y": 0, "look": "flat"},
-        {"name": "b", "type": "FlatTile", "x": 0, "y": 0, "fill": "#000000"},
+        {"name": "b", "type": "FlatTile", "x": 0, "y": 0, "fill": "black"},
         {"name": "c", "type": "Tile", "x": 0, "y": 0}]})");
     Art a = Art::load(f.dir);
     auto s = a.build_screen("S");
@@ -142,7 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
                "assets/screens/s.json: bad JSON"},
         Broken{"symbols.json", R"({"Tile": {"kind": "picture", "picture": "missing"}})",
                "picture 'missing' not found"},
-        Broken{"symbols.json", R"({"Tile": {"kind": "box", "fill": "red"}})", "bad colour 'red'"},
+        // colours: every one the art gives is named in colours.json
+        Broken{"symbols.json", R"({"Tile": {"kind": "box", "fill": "red"}})",
+               "assets/symbols.json: type 'Tile': unknown colour 'red' (see assets/colours.json)"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "fill": "#FFFFFF"}]})",
+               "assets/screens/s.json: element 0 't': unknown colour '#FFFFFF'"},
+        Broken{"screens/s.json",
+               R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "set": {"textnumber": {"color": "ink"}}}]})",
+               "assets/screens/s.json: element 0 't': set 'textnumber': unknown colour 'ink'"},
+        Broken{"looks.json", R"({"flat": {"border": 5}})", "assets/looks.json: look 'flat': 'border' must name a colour"},
+        Broken{"colours.json", R"({"text": "#000000", "sea": "#12345"})",
+               "assets/colours.json: colour 'sea': bad colour '#12345' (want #RRGGBB or #RRGGBBAA)"},
+        Broken{"colours.json", R"({"text": "#000000", "sea": 255})", "assets/colours.json: colour 'sea': must be a colour text"},
+        Broken{"colours.json", R"({"ink": "#000000"})",
+               "assets/colours.json: missing colour 'text', the ink of a text that names none"},
+        Broken{"colours.json", R"(["#000000"])", "assets/colours.json: must be an object of colours"},
         Broken{"screens/index.json", R"({"S": "nowhere"})", "assets/screens/index.json: 'S' names unknown layout"},
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "colour": "#000000"}]})",
                "unknown field 'colour'"},
@@ -154,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                "assets/screens/s.json: element 0 't': unknown look 'none'"},
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "anchor": "top"}]})",
                "assets/screens/s.json: element 0 't': bad anchor 'top'"},
-        Broken{"looks.json", R"({"flat": {"fill": "#FFFFFF", "color": "#000000"}})",
+        Broken{"looks.json", R"({"flat": {"fill": "white", "color": "black"}})",
                "assets/looks.json: look 'flat': unknown field 'color'"},
         // values of the wrong type
         Broken{"screens/s.json", R"({"elements": [{"name": 5, "type": "Tile", "x": 1, "y": 2}]})",
@@ -248,7 +268,7 @@ TEST(ArtLoader, AFaultInAnIncludedLayoutIsNamedByTheIncludedFile) {
     f.write("screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2}, {"include": "z"}]})");
     f.write("screens/z.json", R"({"elements": [{"name": "a", "kind": "box", "x": 0, "y": 0},
         {"name": "u", "kind": "box", "x": 0, "y": 0, "fill": "red"}]})");
-    EXPECT_EQ(f.error().substr(0, 44), "assets/screens/z.json: element 1 'u': bad co");
+    EXPECT_EQ(f.error().substr(0, 48), "assets/screens/z.json: element 1 'u': unknown co");
 }
 
 TEST(ArtLoader, APictureKeepsTheSizeOfItsRootElement) {
@@ -274,38 +294,8 @@ TEST(ArtLoader, TheNumbersAStageCanShowAreTaken) {
     EXPECT_EQ(f.error(), "");
 }
 
-namespace {
-
-// Everything of an element itself that the renderer and the code read, as one line.
-std::string drawn(const Element& e) {
-    std::ostringstream o;
-    auto colour = [&](const std::optional<Colour>& c) {
-        if (c) o << int(c->r) << "," << int(c->g) << "," << int(c->b) << "," << int(c->a);
-        o << ";";
-    };
-    o << e.x << ";" << e.y << ";" << e.w << ";" << e.h << ";" << e.rotation << ";" << e.alpha << ";"
-      << int(e.anchor) << ";" << e.raised << ";" << e.solid << ";";
-    colour(e.look.fill);
-    colour(e.look.border);
-    o << e.look.border_width << ";" << e.look.radius << ";" << e.look.hide_dimmed << ";";
-    if (e.text) {
-        const auto& t = *e.text;
-        o << t.text << ";" << t.format.size << ";" << t.format.small_size << ";" << int(t.format.align) << ";"
-          << int(t.format.valign) << ";" << t.format.bold << ";" << t.selectable << ";" << t.word_wrap << ";"
-          << t.multiline << ";" << t.auto_size << ";";
-        colour(t.format.colour);
-    }
-    if (e.picture) {
-        o << e.picture->kind << ";" << e.picture->ox << ";" << e.picture->oy << ";";
-        colour(e.picture->tint);
-    }
-    if (e.scroll) o << e.scroll->drag_enabled << ";";
-    return o.str();
-}
-
-}  // namespace
-
-// Every key a child override may carry is accepted and changes the text child it names.
+// Every key a child override may carry is accepted and changes what is drawn of the text
+// child it names.
 TEST(ArtLoader, EveryKeyAChildOverrideMayCarryChangesTheChild) {
     int keys = 0;
     for (const auto& row : schema()) {
@@ -315,7 +305,7 @@ TEST(ArtLoader, EveryKeyAChildOverrideMayCarryChangesTheChild) {
         nlohmann::json value;
         switch (row.type) {
             case ValueType::Number: value = row.range.lo + 0.75 * (row.range.hi - row.range.lo); break;
-            case ValueType::Colour: value = "#123456"; break;
+            case ValueType::Colour: value = "other"; break;
             case ValueType::Bool: value = true; break;
             case ValueType::Text: value = "changed"; break;
             case ValueType::Structure: FAIL() << "a child override cannot carry a structure"; break;
@@ -327,7 +317,8 @@ TEST(ArtLoader, EveryKeyAChildOverrideMayCarryChangesTheChild) {
                                     {"set", {{"textnumber", {{row.name, value}}}}}}}}};
         f.write("screens/s.json", screen.dump());
         auto s = Art::load(f.dir).build_screen("S");
-        EXPECT_NE(drawn(*s->child("over")->child("textnumber")), drawn(*s->child("plain")->child("textnumber")));
+        EXPECT_NE(drawn_state(*s->child("over")->child("textnumber")),
+                  drawn_state(*s->child("plain")->child("textnumber")));
     }
     EXPECT_GT(keys, 0);
 }
@@ -567,7 +558,7 @@ TEST(ArtReached, TheShapePaletteHoldsSevenColours) {
     six["ShapeColours"]["children"].erase(6);
     EXPECT_EQ(a.error_with("symbols/shape_colours.json", six), expect);
     nlohmann::json eight = j;
-    eight["ShapeColours"]["children"].push_back({{"name", "colour8"}, {"kind", "box"}, {"fill", "#000000"}});
+    eight["ShapeColours"]["children"].push_back({{"name", "colour8"}, {"kind", "box"}, {"fill", "ink"}});
     EXPECT_EQ(a.error_with("symbols/shape_colours.json", eight), expect);
     nlohmann::json unfilled = j;
     unfilled["ShapeColours"]["children"][2].erase("fill");

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "stage/drawn.h"
 #include "support/harness.h"
 
 namespace tapsums::test {
@@ -23,6 +24,40 @@ const std::vector<std::vector<std::string>> kSectionOrder = {
 ExerciseFactory no_exercises() {
     return [](const ScreenRow&, AppRoot&) { return std::unique_ptr<Exercise>(); };
 }
+
+// A screen parameter of the section table: its value in a row (if the row gives it), its
+// field in the root, and a change of that field.
+struct Param {
+    const char* name;
+    std::optional<double> (*in_row)(const ScreenParams&);
+    double (*in_root)(const AppRoot&);
+    void (*change)(AppRoot&);
+};
+const Param kParams[] = {
+    {"maxinteger", [](const ScreenParams& p) -> std::optional<double> { return p.maxinteger; },
+     [](const AppRoot& r) { return double(r.maxinteger); }, [](AppRoot& r) { r.maxinteger += 1000; }},
+    {"startx", [](const ScreenParams& p) { return p.startx; }, [](const AppRoot& r) { return r.startx; },
+     [](AppRoot& r) { r.startx += 7; }},
+    {"starty", [](const ScreenParams& p) { return p.starty; }, [](const AppRoot& r) { return r.starty; },
+     [](AppRoot& r) { r.starty += 7; }},
+    {"widthx", [](const ScreenParams& p) -> std::optional<double> { return p.widthx; },
+     [](const AppRoot& r) { return double(r.widthx); }, [](AppRoot& r) { r.widthx += 7; }},
+    {"divx", [](const ScreenParams& p) { return p.divx; }, [](const AppRoot& r) { return r.divx; },
+     [](AppRoot& r) { r.divx += 7; }},
+};
+
+// The real exercise of a row, with some parameters changed before each question it asks.
+struct ChangedParams : Exercise {
+    ChangedParams(std::unique_ptr<Exercise> e, AppRoot& r, const std::vector<const Param*>& p)
+        : inner(std::move(e)), root(r), params(p) {}
+    void generate() override {
+        for (const Param* p : params) p->change(root);
+        inner->generate();
+    }
+    std::unique_ptr<Exercise> inner;
+    AppRoot& root;
+    const std::vector<const Param*>& params;
+};
 
 }  // namespace
 
@@ -48,7 +83,6 @@ TEST(Sections, FinishScreenFollowsTheSectionOrderAndEndsWithOneAdvertisement) {
 TEST(Sections, EveryExerciseScreenStandsInExactlyOneSection) {
     std::multiset<std::string> in_order;
     for (auto& o : kSectionOrder) in_order.insert(o.begin(), o.end());
-    EXPECT_EQ(in_order.size(), 46u);
     std::multiset<std::string> rows;
     for (auto& r : screen_rows()) rows.insert(r.label);
     EXPECT_EQ(rows, in_order);
@@ -67,29 +101,53 @@ TEST(Setup, CounterQuestionStateAndParametersPerSection) {
         EXPECT_EQ(h.el("LCounter").child("counterOut")->label_text(), std::to_string(q));
         EXPECT_EQ(h.el("correct").alpha, 0);
         EXPECT_EQ(h.el("incorrect").alpha, 0);
-        if (r.params.maxinteger) {
-            EXPECT_EQ(h.root().maxinteger, *r.params.maxinteger);
-        }
+        for (const Param& p : kParams)
+            if (const auto given = p.in_row(r.params)) {
+                EXPECT_EQ(p.in_root(h.root()), *given) << r.label << " " << p.name;
+            }
     }
 }
 
-TEST(Setup, ParametersOfThePictureScreens) {
-    Harness h(no_exercises());
-    h.enter("Vraag6");
-    EXPECT_EQ(h.root().startx, 75);
-    EXPECT_EQ(h.root().starty, 0);
-    h.enter("Woord7");
-    EXPECT_EQ(h.root().startx, 25);
-    EXPECT_EQ(h.root().starty, 15);
-    EXPECT_EQ(h.root().widthx, 40);
-    EXPECT_EQ(h.root().divx, 30);
-    h.enter("Vraag2");
-    EXPECT_EQ(h.root().maxinteger, 8000);
+// A row gives exactly the parameters its family's generator reads (a change of one it
+// gives changes the question; of all the others, nothing), and every row of a family the
+// same ones: the families' own tests hold the values to what a child sees.
+TEST(Setup, EachRowGivesTheParametersItsFamilyReads) {
+    std::map<Family, const ScreenRow*> first_of;
+    for (const auto& row : screen_rows()) {
+        std::vector<const Param*> changed;
+        Harness h([&](const ScreenRow& of, AppRoot& r) -> std::unique_ptr<Exercise> {
+            auto e = make_exercise(of, r);
+            return e ? std::make_unique<ChangedParams>(std::move(e), r, changed) : nullptr;
+        });
+        h.tap("hoofvolgende");
+        // The screen's first question, entered from the menu with the same draws each time.
+        auto asked = [&](std::vector<const Param*> params) {
+            changed = std::move(params);
+            h.app.rnd.clear();
+            h.app.rnd.reseed(1);
+            h.enter(row.label);
+            const auto question = std::pair{drawn_state(h.app.stage), h.root().santwoord};
+            h.tap("exitButtonToets");
+            return question;
+        };
+        const auto plain = asked({});
+        std::vector<const Param*> others;
+        for (const Param& p : kParams) {
+            if (!p.in_row(row.params)) {
+                others.push_back(&p);
+                continue;
+            }
+            EXPECT_NE(asked({&p}), plain) << row.label << " does not read " << p.name;
+        }
+        EXPECT_EQ(asked(others), plain) << row.label << " reads a parameter it is not given";
+        const ScreenRow& first = *first_of.try_emplace(row.family, &row).first->second;
+        for (const Param& p : kParams)
+            EXPECT_EQ(p.in_row(row.params), p.in_row(first.params)) << row.label << " and " << first.label << " " << p.name;
+    }
 }
 
-TEST(Banner, EachScreenMakesItsRequestAndTheCountsHold) {
+TEST(Banner, EachScreenMakesTheRequestOfItsRowsKind) {
     Harness h(no_exercises());
-    int shown = 0, removed = 0, unchanged = 0;
     for (auto& r : screen_rows()) {
         const auto before = h.requests().size();
         h.enter(r.label);
@@ -97,18 +155,35 @@ TEST(Banner, EachScreenMakesItsRequestAndTheCountsHold) {
         for (auto k = before; k < h.requests().size(); ++k)
             if (h.requests()[k].rfind("banner", 0) == 0) made.push_back(h.requests()[k]);
         switch (r.banner) {
-            case Banner::Shown: ++shown; EXPECT_EQ(made, std::vector<std::string>{"banner show"}) << r.label; break;
-            case Banner::Removed:
-                ++removed;
-                EXPECT_EQ(made, std::vector<std::string>{"banner remove"}) << r.label;
-                break;
-            case Banner::Unchanged: ++unchanged; EXPECT_TRUE(made.empty()) << r.label; break;
+            case Banner::Shown: EXPECT_EQ(made, std::vector<std::string>{"banner show"}) << r.label; break;
+            case Banner::Removed: EXPECT_EQ(made, std::vector<std::string>{"banner remove"}) << r.label; break;
+            case Banner::Unchanged: EXPECT_TRUE(made.empty()) << r.label; break;
+        }
+    }
+}
+
+// Played through its section from the menu (which removes the banner), a screen shows the
+// banner when its row shows it, and keeps what the screen before it had when its row leaves
+// it as it is: 40 of the 46 exercise screens show it.
+TEST(Banner, EachSectionShowsItWhereItsRowsSay) {
+    int shown = 0;
+    for (const auto& section : sections()) {
+        Harness h(no_exercises());
+        h.tap("hoofvolgende");
+        h.enter(section.first_screen);
+        bool up = false;
+        for (const ScreenRow* row = find_row(section.first_screen);;) {
+            if (row->banner != Banner::Unchanged) up = row->banner == Banner::Shown;
+            EXPECT_EQ(h.app.platform.ads.banner_shown(), up) << row->label;
+            shown += h.app.platform.ads.banner_shown();
+            const auto next = next_screen(row->label);
+            if (!next) break;
+            h.root().FinishScreen();
+            row = find_row(*next);
+            ASSERT_EQ(h.root().current_screen(), row->label);
         }
     }
     EXPECT_EQ(shown, 40);
-    EXPECT_EQ(removed, 5);
-    EXPECT_EQ(unchanged, 1);
-    EXPECT_EQ(find_row("Optel2")->banner, Banner::Unchanged);
 }
 
 TEST(Banner, AddAndSubtractShowsNoBannerOnEitherScreen) {

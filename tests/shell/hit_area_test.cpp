@@ -142,4 +142,24 @@ TEST(HitAreas, TouchingTheFirstFruitStaysOnTheScreen) {
     }
 }
 
+// The driver refuses a tap by the stage's own answer to where a press at the element's
+// centre goes, so what it accepts is what a finger's tap there reaches.
+TEST(HitAreas, TheDriversRefusalIsWhereThePressGoes) {
+    Harness h;
+    h.tap("hoofvolgende");
+    EXPECT_EQ(h.app.tap_refusal("keuseToets"), "");
+
+    h.app.platform.ads.load_fullscreen("unit", true);  // the full-screen placeholder over the menu
+    h.wait(LocalAds::kLoadMs);
+    ASSERT_EQ(h.app.platform.ads.fullscreen(), LocalAds::Fullscreen::Shown);
+    EXPECT_EQ(h.app.tap_refusal("keuseToets"), "'keuseToets' is behind 'adfullscreen'");
+    h.tap("keuseToets");  // the finger's tap there dismisses the placeholder and goes no further
+    EXPECT_EQ(h.app.platform.ads.fullscreen(), LocalAds::Fullscreen::None);
+    EXPECT_EQ(h.root().current_screen(), "Keuse");
+
+    h.app.set_network(false);
+    EXPECT_EQ(h.app.tap_refusal("keuseToets"), "'keuseToets' is behind 'Networkbutton'");
+    EXPECT_EQ(h.app.tap_refusal("exitbutton"), "");
+}
+
 }  // namespace tapsums::test

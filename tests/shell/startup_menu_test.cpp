@@ -25,9 +25,9 @@ TEST(Startup, UnsupportedAdsStartNothing) {
     EXPECT_FALSE(app.platform.ads.started());
     // The screens still ask; the service that was never started shows nothing.
     app.tap("hoofvolgende");
-    app.root->enter_screen("Vraag23");
-    app.root->FinishScreen();
-    app.root->enter_screen("Vraag1");
+    app.root.enter_screen("Vraag23");
+    app.root.FinishScreen();
+    app.root.enter_screen("Vraag1");
     app.wait(LocalAds::kLoadMs);
     EXPECT_EQ(app.platform.requests, (std::vector<std::string>{"stop-sounds", "banner remove", "banner show",
                                                                "fullscreen load test-fullscreen-id", "banner remove",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "stage/drawn.h"
 #include "stage/random.h"
 #include "stage/scheduler.h"
 #include "stage/stage.h"
@@ -175,6 +176,26 @@ TEST(HitTest, TopLayerActsOnThePressAndTheGestureGoesNoFurther) {
     EXPECT_EQ(cover, 1);
 }
 
+// A cover that comes up on the top layer between a press and its release takes the
+// release: the press on what lay beneath is no tap.
+TEST(HitTest, ACoverShownBeforeTheReleaseTakesIt) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    int under = 0;
+    box(*placed, "under", 0, 0, 480, 800).add_listener("u", [&](Element&) { ++under; });
+    s.set_screen(std::move(placed));
+    Element& cover = box(s.top_layer(), "cover", 0, 0, 480, 800);
+    cover.add_listener("c", [](Element&) {});
+    cover.alpha = 0;
+    EXPECT_EQ(s.reach(100, 100).target->name, "under");
+    EXPECT_EQ(s.reach(100, 100).cover, nullptr);
+    s.press(100, 100);
+    cover.alpha = 1;
+    EXPECT_EQ(s.reach(100, 100).cover, &cover);
+    s.release(100, 100);
+    EXPECT_EQ(under, 0);
+}
+
 TEST(HitTest, ScrollContentIsOffsetByTheScrollPosition) {
     Stage s;
     auto placed = std::make_unique<Element>("screen", "screen");
@@ -194,6 +215,29 @@ TEST(HitTest, ScrollContentIsOffsetByTheScrollPosition) {
     float x, y;
     pane.scroll->content->child("cell")->stage_origin(x, y);
     EXPECT_EQ(y, 250);
+}
+
+// The redraw check's hash leaves out what nothing draws: the input focus, listeners, names,
+// the font's name (there is one), line-break flags and dragging.
+TEST(DrawnState, WhatIsNotDrawnLeavesItAlone) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    Element& field = placed->add_child(make_text_field("field", TextFormat{}));
+    field.text->text = "12";
+    Element& pane = box(*placed, "pane", 0, 100, 400, 200);
+    pane.set_scroll_content(std::make_unique<Element>("sheet", "group"));
+    s.set_screen(std::move(placed));
+    const auto before = drawn_state(s);
+    s.set_focus(&field);
+    field.add_listener("tap", [](Element&) {});
+    field.name = "renamed";
+    field.type = "SmallNumberText";
+    field.text->format.font = "Font2";
+    field.text->multiline = true;
+    pane.scroll->drag_enabled = false;
+    EXPECT_EQ(drawn_state(s), before);
+    field.text->text = "13";
+    EXPECT_NE(drawn_state(s), before);
 }
 
 TEST(Anchor, AChildAnchoredRightKeepsItsPlaceAtTheParentsRightEdge) {

@@ -19,7 +19,7 @@ const Art& art();
 struct Harness {
     explicit Harness(ExerciseFactory f = make_exercise) : app(art(), std::move(f)) { app.launch(); }
 
-    AppRoot& root() { return *app.root; }
+    AppRoot& root() { return app.root; }
     Element& el(const std::string& name) {
         Element* e = app.find(name);
         if (!e) throw std::runtime_error("no element " + name);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -49,15 +50,6 @@ bool on_off(const std::string& cmd, const std::string& arg) {
     return arg == "on";
 }
 
-const char* fullscreen_name(LocalAds::Fullscreen f) {
-    switch (f) {
-        case LocalAds::Fullscreen::None: return "none";
-        case LocalAds::Fullscreen::Loading: return "loading";
-        case LocalAds::Fullscreen::Shown: return "shown";
-    }
-    return "none";
-}
-
 class Driver {
 public:
     explicit Driver(const Art& art)
@@ -92,6 +84,7 @@ private:
 
     const Art& art_;
     VirtualApp app_;
+    std::map<long long, StageSnapshots> shots_;  // by scale in percent, each made at its first shot
     bool launched_ = false;
     bool tapped_ = false;
 };
@@ -137,7 +130,7 @@ void Driver::ads(const Args& a) {
 void Driver::tap(const Args& a) {
     launch();
     tapped_ = true;
-    if (app_.root->quit_requested()) return;
+    if (app_.root.quit_requested()) return;
     if (const std::string why = app_.tap_refusal(a[0]); !why.empty()) refuse(why);
     app_.tap(a[0]);
 }
@@ -159,15 +152,7 @@ void Driver::wait(const Args& a) {
 
 void Driver::dump(const Args&) {
     launch();
-    nlohmann::json d;
-    d["screen"] = app_.root->current_screen();
-    d["state"] = dump_state(*app_.root);
-    d["elements"] = dump_tree(app_.stage);
-    d["banner"] = app_.platform.ads.banner_shown() ? "shown" : "none";
-    d["fullscreen"] = fullscreen_name(app_.platform.ads.fullscreen());
-    d["requests"] = app_.platform.requests;
-    d["quit"] = app_.root->quit_requested();
-    std::cout << d.dump() << std::endl;
+    std::cout << tapsums::dump(app_).dump() << std::endl;
 }
 
 // An optional window scale in percent renders the stage as a larger window shows it.
@@ -175,7 +160,8 @@ void Driver::shot(const Args& a) {
     const long long percent = a.size() == 2 ? parse_int(a[1], "the scale") : 100;
     if (percent < 25 || percent > 400) refuse("the scale must be 25 to 400 percent");
     launch();
-    save_stage_png(app_.stage, art_, a[0], float(percent) / 100.0f);
+    auto shots = shots_.try_emplace(percent, art_, float(percent) / 100.0f).first;
+    shots->second.save_png(app_.stage, a[0]);
 }
 
 // Where a fault came from: the command line being run, if any.

@@ -7,7 +7,7 @@
 
 #include "platform/sdl/event_loop.h"
 #include "platform/sdl/pointer_input.h"
-#include "platform/sdl/stage_renderer.h"
+#include "stage/drawn.h"
 #include "support/harness.h"
 
 namespace tapsums {
@@ -100,7 +100,7 @@ TEST_P(QuickClickAfterIdle, ShowsItsOverlayForTheWholeAnswerCycle) {
                              if (e.type == SDL_QUIT) running->stop();
                              pointer.handle(e);
                          },
-                         [&] { return sdl::drawn_state(h.app.stage); },
+                         [&] { return drawn_state(h.app.stage); },
                          [&] { frames.push_back({clock.us / 1000, overlay.alpha > 0}); }, [] { return false; }});
     running = &loop;
     loop.run();

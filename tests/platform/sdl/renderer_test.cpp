@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "platform/fatal.h"
@@ -14,6 +16,7 @@
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/text_layout.h"
 #include "shell/ad_placeholders.h"
+#include "stage/drawn.h"
 #include "support/harness.h"
 
 namespace tapsums {
@@ -449,17 +452,22 @@ TEST(Renderer, TheMarkedDigitStandsInBlueWithOrWithoutTheFocus) {
     EXPECT_EQ(blue_pixels(hint.get(), 0, 480), 0);
 }
 
-TEST(Renderer, ScrollPaneShowsItsContentMovedUpAndClippedToItsRect) {
-    Scene s;
-    auto pane = std::make_unique<Element>("pane", "scroll");
-    pane->x = 100, pane->y = 200, pane->w = 200, pane->h = 100;
+// A pane at 100, 200 (200 x 100) over content of three stripes: red, green, blue.
+Element& pane(Scene& s) {
+    auto p = std::make_unique<Element>("pane", "scroll");
+    p->x = 100, p->y = 200, p->w = 200, p->h = 100;
     auto content = std::make_unique<Element>("content", "group");
     content->w = 200, content->h = 300;
     content->add_child(box(0, 0, 200, 100, {255, 0, 0, 255}));
     content->add_child(box(0, 100, 200, 100, {0, 160, 0, 255}));
     content->add_child(box(0, 200, 200, 100, {0, 0, 255, 255}));
-    pane->set_scroll_content(std::move(content));
-    auto& p = s.add(std::move(pane));
+    p->set_scroll_content(std::move(content));
+    return s.add(std::move(p));
+}
+
+TEST(Renderer, ScrollPaneShowsItsContentMovedUpAndClippedToItsRect) {
+    Scene s;
+    Element& p = pane(s);
 
     auto top = s.render();
     EXPECT_EQ(pixel(top.get(), 200, 250), (Rgb{255, 0, 0}));
@@ -738,32 +746,146 @@ TEST(Renderer, BlanksAroundCentredTextDoNotMoveIt) {
     }
 }
 
-TEST(Renderer, DrawnStateChangesWithWhatIsDrawnOnly) {
-    Scene s;
-    auto& t = s.add(text_field("12", 20, 20, 200, 60, Align::Left, VAlign::Top));
+// One change of what a frame shows: `make` sets the scene up and gives the element that
+// `change` then changes.
+struct DrawnChange {
+    const char* field;  // a name drawn_fields gives, or (in brackets) a change of the tree
+    std::function<Element&(Scene&)> make;
+    std::function<void(Element&, Scene&)> change;
+};
+
+std::unique_ptr<Element> text_field(const std::string& text, float x, float y, float w, float h, Align a, VAlign v);
+
+Element& pane(Scene& s);
+Element& red_box(Scene& s) { return s.add(box(100, 100, 80, 80, {200, 20, 20, 255})); }
+Element& framed_box(Scene& s) {
+    Element& b = s.add(box(100, 100, 120, 80, {255, 255, 255, 255}));
+    b.look.border = Colour{46, 111, 208, 255};
+    b.look.border_width = 3;
+    return b;
+}
+Element& text(Scene& s) { return s.add(text_field("1234", 40, 100, 400, 200, Align::Left, VAlign::Top)); }
+Element& long_text(Scene& s, float w, float h) {
+    return s.add(text_field("HHHH HHHH HHHH HHHH HHHH", 200, 100, w, h, Align::Center, VAlign::Top));
+}
+Element& selected_text(Scene& s) {
+    Element& t = text(s);
     t.text->selectable = true;
     t.text->sel_end = 1;
-    const auto before = sdl::drawn_state(s.stage);
-    EXPECT_EQ(sdl::drawn_state(s.stage), before);
-    t.text->text = "13";
-    const auto text_changed = sdl::drawn_state(s.stage);
-    EXPECT_NE(text_changed, before);
-    s.stage.set_focus(&t);
-    EXPECT_NE(sdl::drawn_state(s.stage), text_changed);
-    const auto focused = sdl::drawn_state(s.stage);
-    t.add_listener("tap", [](Element&) {});  // a listener is not drawn
-    EXPECT_EQ(sdl::drawn_state(s.stage), focused);
-    t.alpha = 0.5f;
-    const auto dimmed = sdl::drawn_state(s.stage);
-    EXPECT_NE(dimmed, focused);
-    t.solid = true;  // keeps its strength
-    EXPECT_NE(sdl::drawn_state(s.stage), dimmed);
-    const auto solid = sdl::drawn_state(s.stage);
-    t.raised = true;  // drawn later, above its neighbours
-    EXPECT_NE(sdl::drawn_state(s.stage), solid);
-    const auto raised = sdl::drawn_state(s.stage);
-    s.stage.top_layer().child("adbanner")->alpha = 1;  // the top layer is drawn too
-    EXPECT_NE(sdl::drawn_state(s.stage), raised);
+    return t;
+}
+// Two overlapping boxes: the first, red, beneath the blue one.
+Element& under_blue(Scene& s) {
+    Element& red = red_box(s);
+    s.add(box(140, 140, 80, 80, {20, 20, 200, 255}));
+    return red;
+}
+// A box inside a dimmed group.
+Element& in_dimmed(Scene& s) {
+    auto g = std::make_unique<Element>("group", "group");
+    g->x = 100, g->y = 100, g->w = 200, g->alpha = 0.5f;
+    g->add_child(box(0, 0, 40, 40, {200, 20, 20, 255}));
+    return *s.add(std::move(g)).children().front();
+}
+
+const DrawnChange kDrawnChanges[] = {
+    {"x", red_box, [](Element& e, Scene&) { e.x += 20; }},
+    {"anchor", in_dimmed, [](Element& e, Scene&) { e.anchor = Anchor::Right; }},
+    {"y", red_box, [](Element& e, Scene&) { e.y += 20; }},
+    {"w", red_box, [](Element& e, Scene&) { e.w += 20; }},
+    {"h", red_box, [](Element& e, Scene&) { e.h += 20; }},
+    {"rotation", red_box, [](Element& e, Scene&) { e.rotation = 30; }},
+    {"alpha", red_box, [](Element& e, Scene&) { e.alpha = 0.5f; }},
+    {"raised", under_blue, [](Element& e, Scene&) { e.raised = true; }},
+    {"solid", in_dimmed, [](Element& e, Scene&) { e.solid = true; }},
+    {"fill", red_box, [](Element& e, Scene&) { e.look.fill = Colour{20, 200, 20, 255}; }},
+    {"border", framed_box, [](Element& e, Scene&) { e.look.border = Colour{200, 20, 20, 255}; }},
+    {"border_width", framed_box, [](Element& e, Scene&) { e.look.border_width = 8; }},
+    {"radius", framed_box, [](Element& e, Scene&) { e.look.radius = 20; }},
+    {"hide_dimmed", in_dimmed, [](Element& e, Scene&) { e.look.hide_dimmed = true; }},
+    {"text", text, [](Element& e, Scene&) { e.text->text = "1235"; }},
+    {"font_size", text, [](Element& e, Scene&) { e.text->format.size = 40; }},
+    {"small_font_size", [](Scene& s) -> Element& {
+         Element& t = long_text(s, 220, 50);
+         t.text->word_wrap = true;
+         return t;
+     }, [](Element& e, Scene&) { e.text->format.small_size = 20; }},
+    {"align", text, [](Element& e, Scene&) { e.text->format.align = Align::Center; }},
+    {"valign", text, [](Element& e, Scene&) { e.text->format.valign = VAlign::Bottom; }},
+    {"bold", text, [](Element& e, Scene&) { e.text->format.bold = true; }},
+    {"color", text, [](Element& e, Scene&) { e.text->format.colour = Colour{200, 20, 20, 255}; }},
+    {"selectable", [](Scene& s) -> Element& {
+         Element& t = selected_text(s);
+         t.text->selectable = false;
+         return t;
+     }, [](Element& e, Scene&) { e.text->selectable = true; }},
+    {"sel_begin", selected_text, [](Element& e, Scene&) { e.text->sel_begin = 1, e.text->sel_end = 2; }},
+    {"sel_end", selected_text, [](Element& e, Scene&) { e.text->sel_end = 2; }},
+    {"auto_size", [](Scene& s) -> Element& { return long_text(s, 40, 50); },
+     [](Element& e, Scene&) { e.text->auto_size = true; }},
+    {"word_wrap", [](Scene& s) -> Element& { return long_text(s, 220, 300); },
+     [](Element& e, Scene&) { e.text->word_wrap = true; }},
+    {"picture", [](Scene& s) -> Element& { return s.add(picture("next", 100, 100, 120, 120)); },
+     [](Element& e, Scene&) { e.picture->kind = "back"; }},
+    {"tint", [](Scene& s) -> Element& { return s.add(picture("next", 100, 100, 120, 120)); },
+     [](Element& e, Scene&) { e.picture->tint = Colour{200, 30, 60, 255}; }},
+    {"pic_x", [](Scene& s) -> Element& { return s.add(picture("next", 100, 100, 120, 120)); },
+     [](Element& e, Scene&) { e.picture->ox = 10; }},
+    {"pic_y", [](Scene& s) -> Element& { return s.add(picture("next", 100, 100, 120, 120)); },
+     [](Element& e, Scene&) { e.picture->oy = 10; }},
+    {"scroll_y", pane, [](Element& e, Scene&) { e.scroll->scroll_y = 100; }},
+    // the tree
+    {"(a child)", red_box, [](Element& e, Scene&) { e.add_child(box(10, 10, 20, 20, {20, 20, 200, 255})); }},
+    {"(the order)", under_blue, [](Element& e, Scene& s) {
+         s.stage.screen_layer().add_child(s.stage.screen_layer().remove_child(&e));
+     }},
+    {"(the topmost)", [](Scene& s) -> Element& {
+         Element& red = red_box(s);
+         red.raised = true;  // above all but the topmost
+         s.stage.add_to_root(box(140, 140, 80, 80, {20, 20, 200, 255}));
+         return red;
+     }, [](Element&, Scene& s) {
+         auto blue = s.stage.root().remove_child(s.stage.root().children().back().get());
+         s.stage.add_topmost(std::move(blue));
+     }},
+    {"(the scroll content)", pane, [](Element& e, Scene&) {
+         auto other = std::make_unique<Element>("content", "group");
+         other->w = 200, other->h = 300;
+         other->add_child(box(0, 0, 200, 100, {0, 0, 255, 255}));
+         e.set_scroll_content(std::move(other));
+     }},
+    {"(the top layer)", red_box, [](Element&, Scene& s) { s.stage.top_layer().child("adbanner")->alpha = 1; }},
+};
+
+bool same_pixels(const SDL_Surface* a, const SDL_Surface* b) {
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            if (!(pixel(a, x, y) == pixel(b, x, y))) return false;
+    return true;
+}
+
+// Every field drawn_fields names, and every change of the tree, changes both the pixels
+// and the redraw check's hash; and the list holds a row for each field it names.
+TEST(Renderer, EachDrawnFieldChangesThePixelsAndTheHash) {
+    std::set<std::string> named, rows;
+    for (auto& make : {text, red_box, pane}) {
+        Scene s;
+        Element& e = make(s);
+        e.picture.emplace();
+        drawn_fields(e, [&](const char* name, const auto&) { named.insert(name); });
+    }
+    for (const DrawnChange& c : kDrawnChanges) {
+        if (c.field[0] != '(') rows.insert(c.field);
+        Scene s;
+        Element& e = c.make(s);
+        const auto hash = drawn_state(s.stage);
+        auto before = s.render();
+        c.change(e, s);
+        EXPECT_NE(drawn_state(s.stage), hash) << c.field;
+        auto after = s.render();
+        EXPECT_FALSE(same_pixels(before.get(), after.get())) << c.field;
+    }
+    EXPECT_EQ(rows, named);
 }
 
 TEST(Renderer, BannerAndFullscreenPlaceholdersFollowTheAdState) {
@@ -817,19 +939,25 @@ TEST(Renderer, AFontThatCannotBeOpenedEndsWithOneLineAndExitOne) {
     EXPECT_NE(err.find("install the Debian package fonts-sil-andika"), std::string::npos) << err;
 }
 
-TEST(Snapshot, WritesAPngOfTheStage) {
+// Shots of a run share one renderer: each shows the stage as it stands at that shot.
+TEST(Snapshot, WritesAPngOfTheStageAtEachShot) {
     Scene s;
-    s.add(box(0, 0, 480, 800, {10, 20, 30, 255}));
+    Element& cover = s.add(box(0, 0, 480, 800, {10, 20, 30, 255}));
     const test::TempDir tmp;
-    const auto path = tmp / "shot.png";
-    save_stage_png(s.stage, test::art(), path.string(), 0.5f);
-    SurfacePtr back(IMG_Load(path.c_str()));
-    ASSERT_TRUE(back) << SDL_GetError();
-    EXPECT_EQ(back->w, 240);
-    EXPECT_EQ(back->h, 400);
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    EXPECT_EQ(pixel(argb.get(), 120, 200), (Rgb{10, 20, 30}));
-    EXPECT_THROW(save_stage_png(s.stage, test::art(), "/nonexistent-dir/x.png"), Fatal);
+    StageSnapshots shots(test::art(), 0.5f);
+    auto shot = [&](const char* name) {
+        const auto path = tmp / name;
+        shots.save_png(s.stage, path.string());
+        SurfacePtr back(IMG_Load(path.c_str()));
+        EXPECT_TRUE(back) << SDL_GetError();
+        EXPECT_EQ(back->w, 240);
+        EXPECT_EQ(back->h, 400);
+        return SurfacePtr(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    };
+    EXPECT_EQ(pixel(shot("one.png").get(), 120, 200), (Rgb{10, 20, 30}));
+    s.stage.screen_layer().remove_child(&cover);
+    EXPECT_EQ(pixel(shot("two.png").get(), 120, 200), background());
+    EXPECT_THROW(shots.save_png(s.stage, "/nonexistent-dir/x.png"), Fatal);
 }
 
 }  // namespace
