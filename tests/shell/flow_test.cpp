@@ -50,6 +50,7 @@ const Param kParams[] = {
 struct ChangedParams : Exercise {
     ChangedParams(std::unique_ptr<Exercise> e, AppRoot& r, const std::vector<const Param*>& p)
         : inner(std::move(e)), root(r), params(p) {}
+    Slots* slots() override { return inner->slots(); }
     void generate() override {
         for (const Param* p : params) p->change(root);
         inner->generate();

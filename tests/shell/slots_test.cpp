@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,8 +29,8 @@ TEST(Slots, AnswerForTheScreenEnteredAndOnlyWhereItsRowReachesThem) {
 // Art that start-up did not check: the screen that lacks what its code reaches stops on
 // entry with one art error naming its layout, before any of its set-up runs.
 TEST(Slots, AScreenThatLacksWhatItReachesStopsAtItsEntry) {
-    const fs::path dir = fs::temp_directory_path() / ("tapsums-slots-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const TempDir tmp;
+    const fs::path dir = tmp / "assets";
     fs::copy(TAPSUMS_TEST_ASSETS, dir, fs::copy_options::recursive);
     const fs::path layout = dir / "screens/sports_table.json";
     std::ifstream in(layout);
@@ -39,14 +38,13 @@ TEST(Slots, AScreenThatLacksWhatItReachesStopsAtItsEntry) {
     in.close();
     std::ofstream(layout) << std::regex_replace(text, std::regex(R"(\{"name": "kboodskap"[^\n]*\n)"), "");
     const Art damaged = Art::load(dir);
-    fs::remove_all(dir);
 
     VirtualApp app(damaged, make_exercise);
     app.launch();
-    app.root->enter_screen("Vraag21");
+    app.root.enter_screen("Vraag21");
     const auto before = app.platform.requests;
     try {
-        app.root->enter_screen("Vraag22");
+        app.root.enter_screen("Vraag22");
         ADD_FAILURE() << "entered";
     } catch (const ArtError& e) {
         EXPECT_STREQ(e.what(), "assets/screens/sports_table.json: screen Vraag22 has no element 'kboodskap'");
