@@ -287,18 +287,6 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
         const auto p = spec["picture"].get<std::string>();
         if (!pictures_.count(p)) throw ArtError(where + ": picture " + in_quotes(p) + " not found in assets/pictures");
     }
-    if (spec.contains("align")) {
-        const auto a = spec["align"].get<std::string>();
-        if (a != "left" && a != "center" && a != "right") throw ArtError(where + ": bad align " + in_quotes(a));
-    }
-    if (spec.contains("valign")) {
-        const auto a = spec["valign"].get<std::string>();
-        if (a != "top" && a != "middle" && a != "bottom") throw ArtError(where + ": bad valign " + in_quotes(a));
-    }
-    if (spec.contains("anchor")) {
-        const auto a = spec["anchor"].get<std::string>();
-        if (a != "left" && a != "right") throw ArtError(where + ": bad anchor " + in_quotes(a) + " (want left or right)");
-    }
     if (spec.contains("look")) {
         const auto l = spec["look"].get<std::string>();
         if (!looks_.contains(l)) throw ArtError(where + ": unknown look " + in_quotes(l) + " (see assets/looks.json)");

@@ -31,9 +31,18 @@ template <float Picture::*F>
 void picture_number_to(Element& e, const json& v, Where) {
     if (e.picture) (*e.picture).*F = v.get<float>();
 }
-void anchor_to(Element& e, const json& v, Where) {
-    if (v == "right") e.anchor = Anchor::Right;
+// The words of each choice, in the order of its enum; a checked value is one of them.
+constexpr const char* kAnchors[] = {"left", "right"};
+constexpr const char* kAligns[] = {"left", "center", "right"};
+constexpr const char* kVAligns[] = {"top", "middle", "bottom"};
+template <class E, std::size_t N>
+E chosen(const json& v, const char* const (&words)[N]) {
+    const auto& word = v.get_ref<const std::string&>();
+    for (std::size_t i = 0; i < N; ++i)
+        if (word == words[i]) return E(i);
+    return E(0);
 }
+void anchor_to(Element& e, const json& v, Where) { e.anchor = chosen<Anchor>(v, kAnchors); }
 void raised_to(Element& e, const json& v, Where) { e.raised = v.get<bool>(); }
 void hide_dimmed_to(Element& e, const json& v, Where) { e.look.hide_dimmed = v.get<bool>(); }
 void solid_to(Element& e, const json& v, Where) { e.solid = v.get<bool>(); }
@@ -63,14 +72,10 @@ void colour_to(Element& e, const json& v, Where where) {
     if (e.text) e.text->format.colour = named_colour(v, where);
 }
 void align_to(Element& e, const json& v, Where) {
-    if (!e.text) return;
-    const auto a = v.get<std::string>();
-    e.text->format.align = a == "center" ? Align::Center : a == "right" ? Align::Right : Align::Left;
+    if (e.text) e.text->format.align = chosen<Align>(v, kAligns);
 }
 void valign_to(Element& e, const json& v, Where) {
-    if (!e.text) return;
-    const auto a = v.get<std::string>();
-    e.text->format.valign = a == "middle" ? VAlign::Middle : a == "bottom" ? VAlign::Bottom : VAlign::Top;
+    if (e.text) e.text->format.valign = chosen<VAlign>(v, kVAligns);
 }
 void bold_to(Element& e, const json& v, Where) {
     if (e.text) e.text->format.bold = v.get<bool>();
@@ -112,7 +117,7 @@ const std::vector<SchemaKey>& schema() {
         {"h",            Number,    kSize,         false, number_to<&Element::h>,       number_to<&Element::h>},
         {"rotation",     Number,    {-3600, 3600}, false, number_to<&Element::rotation>, nullptr},
         {"alpha",        Number,    {0, 1},        false, number_to<&Element::alpha>,   number_to<&Element::alpha>},
-        {"anchor",       Text,      {},            false, anchor_to,                    nullptr},
+        {"anchor",       Choice,    {},            false, anchor_to,                    nullptr, kAnchors},
         {"raised",       Bool,      {},            false, raised_to,                    nullptr},
         {"solid",        Bool,      {},            false, solid_to,                     nullptr},
         {"fill",         Colour,    {},            true,  fill_to,                      fill_to},
@@ -124,8 +129,8 @@ const std::vector<SchemaKey>& schema() {
         {"font_size",    Number,    {6, 400},      false, font_size_to,                 font_size_to},
         {"small_font_size", Number, {6, 400},      false, small_font_size_to,           small_font_size_to},
         {"color",        Colour,    {},            false, colour_to,                    colour_to},
-        {"align",        Text,      {},            false, align_to,                     nullptr},
-        {"valign",       Text,      {},            false, valign_to,                    nullptr},
+        {"align",        Choice,    {},            false, align_to,                     nullptr, kAligns},
+        {"valign",       Choice,    {},            false, valign_to,                    nullptr, kVAligns},
         {"bold",         Bool,      {},            false, bold_to,                      bold_to},
         {"selectable",   Bool,      {},            false, text_flag_to<&TextField::selectable>, nullptr},
         {"word_wrap",    Bool,      {},            false, text_flag_to<&TextField::word_wrap>,  nullptr},
@@ -187,6 +192,17 @@ void check_value(const SchemaKey& key, const json& v, const KeyContext& at) {
         case ValueType::Text:
             if (!v.is_string()) throw ArtError(where + ": " + k + " must be a text");
             break;
+        case ValueType::Choice: {
+            if (!v.is_string()) throw ArtError(where + ": " + k + " must be a text");
+            const auto& word = v.get_ref<const std::string&>();
+            std::string want;
+            for (std::size_t i = 0; i < key.choices.size(); ++i)
+                want += (i == 0 ? "" : i + 1 == key.choices.size() ? " or " : ", ") + std::string(key.choices[i]);
+            bool known = false;
+            for (const char* c : key.choices) known = known || word == c;
+            if (!known) throw ArtError(where + ": bad " + std::string(key.name) + " " + in_quotes(word) + " (want " + want + ")");
+            break;
+        }
         case ValueType::Structure:  // checked where the element is checked
             break;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct KeyContext {
 // One key of the element schema: the type its value must have, and how it applies. The
 // element check, the build of an element, the build of a `set` override (a child override)
 // and a named look all read these rows, so a key is added with one row.
-enum class ValueType { Text, Number, Bool, Colour, Structure };
+enum class ValueType { Text, Number, Bool, Colour, Choice, Structure };
 struct ValueRange {
     double lo, hi;
 };
@@ -38,6 +39,8 @@ struct SchemaKey {
     bool look;         // part of the box look that a named look gives in one piece
     ApplyKey apply;    // writes the value to the element that carries it; null: the build reads it itself
     ApplyKey set;      // writes it to a child named by `set`; null: `set` may not carry the key
+    // The words a choice may be, in the order of the enum it decodes to.
+    std::span<const char* const> choices{};
 };
 // Every key an element spec may carry, in the order a build applies them.
 const std::vector<SchemaKey>& schema();
@@ -45,7 +48,7 @@ const std::vector<SchemaKey>& schema();
 const SchemaKey* schema_key(const std::string& key);
 
 // Throws ArtError naming `at.where` when `v` is not of the key's type, outside its range,
-// or a colour the palette does not name.
+// a colour the palette does not name, or none of a choice's words.
 void check_value(const SchemaKey& key, const nlohmann::json& v, const KeyContext& at);
 // Writes the keys of `spec` that the rows' `which` applies, in the order of the rows.
 void apply_keys(Element& e, const nlohmann::json& spec, const KeyContext& at, ApplyKey SchemaKey::*which);

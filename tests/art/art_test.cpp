@@ -173,7 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "look": "none"}]})",
                "assets/screens/s.json: element 0 't': unknown look 'none'"},
         Broken{"screens/s.json", R"({"elements": [{"name": "t", "type": "Tile", "x": 1, "y": 2, "anchor": "top"}]})",
-               "assets/screens/s.json: element 0 't': bad anchor 'top'"},
+               "assets/screens/s.json: element 0 't': bad anchor 'top' (want left or right)"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "kind": "text", "x": 1, "y": 2, "align": "centre"}]})",
+               "assets/screens/s.json: element 0 't': bad align 'centre' (want left, center or right)"},
+        Broken{"screens/s.json", R"({"elements": [{"name": "t", "kind": "text", "x": 1, "y": 2, "valign": 3}]})",
+               "assets/screens/s.json: element 0 't': 'valign' must be a text"},
         Broken{"looks.json", R"({"flat": {"fill": "white", "color": "black"}})",
                "assets/looks.json: look 'flat': unknown field 'color'"},
         // values of the wrong type
@@ -308,6 +312,7 @@ TEST(ArtLoader, EveryKeyAChildOverrideMayCarryChangesTheChild) {
             case ValueType::Colour: value = "other"; break;
             case ValueType::Bool: value = true; break;
             case ValueType::Text: value = "changed"; break;
+            case ValueType::Choice: value = row.choices.back(); break;
             case ValueType::Structure: FAIL() << "a child override cannot carry a structure"; break;
         }
         Fixture f;
