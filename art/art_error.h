@@ -4,16 +4,16 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
-
-#include "platform/fatal.h"
 
 namespace tapsums {
 
-// Broken art is bad input: the program ends with one line and exit code 2.
-class ArtError : public Fatal {
+// Broken art is bad input: the program ends with one line and exit code 2
+// (platform/fatal.h sorts it so).
+class ArtError : public std::runtime_error {
 public:
-    explicit ArtError(const std::string& line) : Fatal(ExitCode::BadInput, line) {}
+    explicit ArtError(const std::string& line) : std::runtime_error(line) {}
 };
 
 // A value of the art quoted for a one-line message ('value'); a long one is cut short.

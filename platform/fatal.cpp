@@ -4,6 +4,8 @@
 #include <exception>
 #include <new>
 
+#include "art/art_error.h"
+
 namespace tapsums {
 
 namespace {
@@ -23,6 +25,8 @@ Fatal current_fault() {
         throw;
     } catch (const Fatal& f) {
         return Fatal(f.code(), one_line(f.what()));
+    } catch (const ArtError& e) {
+        return Fatal(ExitCode::BadInput, one_line(e.what()));
     } catch (const std::bad_alloc&) {
         return Fatal(ExitCode::MachineLacks, "out of memory");
     } catch (const std::exception& e) {

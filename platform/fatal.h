@@ -25,9 +25,9 @@ private:
     ExitCode code_;
 };
 
-// The exception being handled (call only inside a catch block) as a Fatal: a Fatal (an
-// art error among them) keeps its code; running out of memory is MachineLacks; anything
-// else is ProgramFault, its line saying so. Multi-line messages become one line.
+// The exception being handled (call only inside a catch block) as a Fatal: a Fatal keeps
+// its code; broken art (ArtError) is BadInput; running out of memory is MachineLacks;
+// anything else is ProgramFault, its line saying so. Multi-line messages become one line.
 Fatal current_fault();
 
 // Runs `body` and returns its exit code; if it throws, writes "program: line" to stderr
