@@ -171,7 +171,17 @@ void DesktopApp::start() {
     // The art's files are read on a thread of their own while SDL opens the display, which
     // takes longer; that thread makes no SDL call. The pictures are checked once both are
     // done, on this thread, so SDL is only ever called from one thread at a time.
-    auto loading = std::async(std::launch::async, [dir = place_.dir] { return std::make_unique<Art>(load_app_art(dir)); });
+#if defined(__SANITIZE_ADDRESS__)
+    // This build's allocator is not safe across a fork, and opening the display can fork (the
+    // session bus starts itself): a child forked while the art thread allocates hangs. Here the
+    // art is read first, with no other thread running.
+    constexpr bool fork_safe = false;
+#else
+    constexpr bool fork_safe = true;
+#endif
+    auto loading = std::async(fork_safe ? std::launch::async : std::launch::deferred,
+                              [dir = place_.dir] { return std::make_unique<Art>(load_app_art(dir)); });
+    if (!fork_safe) loading.wait();
     auto take_art = [&] {
         art_ = loading.get();
         sdl::check_pictures_draw(*art_);
