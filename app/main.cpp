@@ -31,6 +31,7 @@
 #include "platform/sdl/video.h"
 #include "shell/app.h"
 #include "stage/drawn.h"
+#include "stage/random.h"
 
 using namespace tapsums;
 
@@ -267,11 +268,9 @@ bool parse_args(int argc, char** argv, std::optional<std::uint64_t>& seed) {
             return false;
         }
         if (std::strcmp(argv[i], "--seed") != 0 || i + 1 >= argc) throw Fatal(ExitCode::BadInput, kUsage);
-        char* end = nullptr;
         const char* arg = argv[++i];
-        const unsigned long long v = std::strtoull(arg, &end, 10);
-        if (!end || *end || !*arg) throw Fatal(ExitCode::BadInput, kUsage);
-        seed = v;
+        seed = parse_seed(arg);
+        if (!seed) throw Fatal(ExitCode::BadInput, seed_refusal(arg));
     }
     return true;
 }

@@ -55,7 +55,13 @@ took=$((($(date +%s%N) - began) / 1000000))
 [ "$took" -lt 3000 ] || { echo "FAIL the app took $took ms to find no display"; failed=$((failed + 1)); }
 expect_run "the app with a Wayland display that is not there" 1 "no display: WAYLAND_DISPLAY=tapsums-none names none" \
   env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=tapsums-none XDG_RUNTIME_DIR="$tmp" "$app"
-expect_run "the app with a bad argument" 2 "usage: tapsums [--seed N]" "$app" --seed x
+# One parse of a seed for the app and the driver: what does not fit is refused, not wrapped.
+for seed in x -1 99999999999999999999 18446744073709551616; do
+  expect_run "the app with --seed $seed" 2 "tapsums: the seed must be a whole number from 0 to 18446744073709551615, not '$seed'" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$app" --seed "$seed"
+  expect "the driver with seed $seed" "line 1: the seed must be a whole number from 0 to 18446744073709551615, not '$seed'" "seed $seed\n"
+done
+expect_run "the app with --seed and no number" 2 "usage: tapsums [--seed N]" "$app" --seed
 expect_run "the app with an unknown option" 2 "usage: tapsums [--seed N]" "$app" --sed 1
 expect "shot to no folder" "cannot write $tmp/none/x.png" "shot $tmp/none/x.png\n"
 expect "shot at no scale" "the scale must be 25 to 400 percent" "shot $tmp/x.png 0\n"

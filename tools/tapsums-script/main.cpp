@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/sdl/snapshot.h"
 #include "shell/dump.h"
 #include "shell/virtual_app.h"
+#include "stage/random.h"
 
 using namespace tapsums;
 
@@ -118,7 +120,9 @@ void Driver::run(const std::string& line) {
 void Driver::seed(const Args& a) {
     if (tapped_) refuse("'seed' must come before the first tap");
     app_.rnd.clear();
-    app_.rnd.reseed(std::uint64_t(parse_int(a[0], "the seed")));
+    const std::optional<std::uint64_t> seed = parse_seed(a[0]);
+    if (!seed) refuse(seed_refusal(a[0]));
+    app_.rnd.reseed(*seed);
 }
 
 void Driver::ads(const Args& a) {
