@@ -63,6 +63,34 @@ for seed in x -1 99999999999999999999 18446744073709551616; do
 done
 expect_run "the app with --seed and no number" 2 "usage: tapsums [--seed N]" "$app" --seed
 expect_run "the app with an unknown option" 2 "usage: tapsums [--seed N]" "$app" --sed 1
+echo original >"$tmp/target"
+ln -s "$tmp/target" "$tmp/link.png"
+expect "shot to a symbolic link" "cannot write $tmp/link.png: a symbolic link" "shot $tmp/link.png\n"
+[ "$(cat "$tmp/target")" = original ] || { echo "FAIL a shot through a symbolic link wrote the file it points at"; failed=$((failed + 1)); }
+
+# check_dump NAME EXPECTED-TEXT RC STDERR: a dump that could not be written
+check_dump() {
+  if [ "$3" -ne 2 ] || [ "$(printf '%s\n' "$4" | wc -l)" -ne 1 ] || [[ "$4" != *"line 1: cannot write the dump to standard output: $2"* ]]; then
+    echo "FAIL a dump to $1: exit $3, stderr: $4"
+    failed=$((failed + 1))
+  fi
+}
+err=$(printf 'dump\n' | timeout 60 "$driver" 2>&1 >/dev/full)
+check_dump "a full device" "No space left on device" $? "$err"
+err=$(printf 'dump\n' | timeout 60 "$driver" 2>&1 >&-)
+check_dump "a closed descriptor" "Bad file descriptor" $? "$err"
+# A pipe whose reader has gone: its read end is closed before the driver starts.
+err=$(python3 - "$driver" <<'PY'
+import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+p = subprocess.run([sys.argv[1]], input=b"dump\n", stdout=w, stderr=subprocess.PIPE, timeout=60)
+sys.stdout.write(p.stderr.decode())
+sys.exit(p.returncode & 0xFF)
+PY
+)
+check_dump "a pipe nobody reads" "Broken pipe" $? "$err"
+
 expect "shot to no folder" "cannot write $tmp/none/x.png" "shot $tmp/none/x.png\n"
 expect "shot at no scale" "the scale must be 25 to 400 percent" "shot $tmp/x.png 0\n"
 

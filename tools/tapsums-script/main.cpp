@@ -2,7 +2,12 @@
 // Reads one command a line from the file named on the command line, or from stdin, and
 // handles each line as it arrives. See README.md for the commands.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -156,7 +161,10 @@ void Driver::wait(const Args& a) {
 
 void Driver::dump(const Args&) {
     launch();
+    errno = 0;
     std::cout << tapsums::dump(app_).dump() << std::endl;
+    if (!std::cout)
+        refuse(std::string("cannot write the dump to standard output") + (errno ? std::string(": ") + std::strerror(errno) : ""));
 }
 
 // An optional window scale in percent renders the stage as a larger window shows it.
@@ -182,9 +190,23 @@ std::istream& open_commands(int argc, char** argv, std::ifstream& file) {
     return file;
 }
 
+// Makes a closed or vanished standard output a write that fails, which `dump` reports, rather
+// than a death by SIGPIPE or a later file opened on descriptor 1.
+void fail_writes_to_a_closed_stdout() {
+    std::signal(SIGPIPE, SIG_IGN);
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);  // read-only: a write fails
+        if (fd >= 0 && fd != STDOUT_FILENO) {
+            ::dup2(fd, STDOUT_FILENO);
+            ::close(fd);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    fail_writes_to_a_closed_stdout();
     const int code = run_reporting("tapsums-script", [&] {
         std::ifstream file;
         std::istream& in = open_commands(argc, argv, file);
