@@ -110,6 +110,14 @@ expect "a symlink loop for assets" "asset folder cannot be read" 'dump\n' "$tmp/
 expect_run "the app with broken art and no display" 2 "tapsums: $tmp/assets/screens/hoof.json" \
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TAPSUMS_ASSETS="$tmp/assets" "$app"
 
+# A picture a child would not see stops the start of the driver and of the app.
+cp -r "$here/../../assets" "$tmp/faint"
+echo "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='120'><rect width='120' height='120' fill-opacity='0.004'/></svg>" \
+  >"$tmp/faint/pictures/next.svg"
+expect "a picture too faint to see" "$tmp/faint/pictures/next.svg: draws nothing a child can see" 'dump\n' "$tmp/faint"
+expect_run "the app with a picture too faint to see" 2 "tapsums: $tmp/faint/pictures/next.svg: draws nothing a child can see" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TAPSUMS_ASSETS="$tmp/faint" "$app"
+
 # A placed element that a screen's code reaches, renamed or taken away, stops the start,
 # however far into a section the screen lies.
 cp -r "$here/../../assets" "$tmp/renamed"
