@@ -29,6 +29,7 @@
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/stderr_trace.h"
 #include "platform/sdl/video.h"
+#include "platform/sdl/x11_faults.h"
 #include "shell/app.h"
 #include "stage/drawn.h"
 #include "stage/random.h"
@@ -101,6 +102,7 @@ Running::Running(Art& art, std::uint64_t seed, sdl::StderrTrace& t)
       app(art, HostServices{sched, rnd, control, network, ads, trace}, AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID},
           make_exercise),
       pointer(app.stage, trace) {
+    sdl::watch_x11_window(window.get());
     // The menu's icon, on the window too.
     if (sdl::SurfacePtr icon = sdl::rasterise_picture(PictureFile{kAppIconSvg, 128, 128}, 64, 64))
         SDL_SetWindowIcon(window.get(), icon.get());
@@ -143,6 +145,7 @@ private:
 
 // SDL started on a driver that shows a window; otherwise the line that says why not.
 void DesktopApp::open_display() {
+    sdl::answer_x11_faults("tapsums");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (env_set("SDL_VIDEODRIVER")) {  // the user's own choice, as SDL takes it
