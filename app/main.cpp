@@ -58,7 +58,7 @@ sdl::WindowPtr open_window(Trace& trace) {
 sdl::RendererPtr stage_renderer(SDL_Window* window, Trace& trace) {
     sdl::RendererPtr r = sdl::open_renderer(window, trace);
     if (!r) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a renderer: ") + SDL_GetError());
-    SDL_RenderSetLogicalSize(r.get(), int(kStageWidth), int(kStageHeight));
+    sdl::fit_stage(r.get());
     return r;
 }
 
@@ -223,6 +223,7 @@ void DesktopApp::handle(const SDL_Event& e) {
         trace_.line("window closed");
         loop_->stop();
     } else if (e.type == SDL_WINDOWEVENT) {
+        sdl::fit_stage(r.renderer.get());
         loop_->redraw();
         if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) loop_->set_frame_period(sdl::display_period_us(r.window.get()));
     } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {

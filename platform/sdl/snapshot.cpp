@@ -19,7 +19,7 @@ StageSnapshots::StageSnapshots(const Art& art, float scale) {
     if (!surface_) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a surface: ") + SDL_GetError());
     renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a software renderer: ") + SDL_GetError());
-    SDL_RenderSetLogicalSize(renderer_.get(), int(kStageWidth), int(kStageHeight));
+    sdl::fit_stage(renderer_.get());
     painter_ = std::make_unique<sdl::StageRenderer>(renderer_.get(), art);
 }
 

@@ -27,6 +27,17 @@
 
 namespace tapsums::sdl {
 
+// The largest scale the stage is drawn at: 800 px x 5.4 = 4320, the height of an 8K display.
+// Beyond it a larger output shows the stage at this scale, centred and letterboxed, so that
+// what the renderer rasterises at the output resolution (text, pictures, boxes) stays the
+// size a display can show.
+inline constexpr float kMaxStageScale = 5.4f;
+
+// Fits the stage to the renderer's output: its logical size (scaled to fit, letterboxed),
+// the scale no more than `max_scale`. SDL refits on its own when the output's size changes,
+// uncapped: call again after each window event.
+void fit_stage(SDL_Renderer* renderer, float max_scale = kMaxStageScale);
+
 class StageRenderer {
 public:
     // Draws the art's pictures from the documents the art read and checked, each rasterised
