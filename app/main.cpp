@@ -54,11 +54,10 @@ sdl::WindowPtr open_window(Trace& trace) {
     return w;
 }
 
-// The window's renderer, drawing the stage's logical size; or the line that says why there is none.
+// The window's renderer, or the line that says why there is none.
 sdl::RendererPtr stage_renderer(SDL_Window* window, Trace& trace) {
     sdl::RendererPtr r = sdl::open_renderer(window, trace);
     if (!r) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a renderer: ") + SDL_GetError());
-    sdl::fit_stage(r.get());
     return r;
 }
 
@@ -70,6 +69,7 @@ struct Running {
     sdl::StderrTrace& trace;
     sdl::WindowPtr window;
     sdl::RendererPtr renderer;
+    sdl::StageFit fit;
     sdl::StageRenderer painter;
     // Network change notices: the watcher's thread posts one SDL event at a time; the
     // listener runs on the loop's thread.
@@ -89,6 +89,7 @@ Running::Running(Art& art, std::uint64_t seed, sdl::StderrTrace& t)
     : trace(t),
       window(open_window(trace)),
       renderer(stage_renderer(window.get(), trace)),
+      fit(renderer.get()),
       painter(renderer.get(), art),
       watcher([this] {
           if (net_event == Uint32(-1) || net_posted.exchange(true)) return;
@@ -223,7 +224,6 @@ void DesktopApp::handle(const SDL_Event& e) {
         trace_.line("window closed");
         loop_->stop();
     } else if (e.type == SDL_WINDOWEVENT) {
-        sdl::fit_stage(r.renderer.get());
         loop_->redraw();
         if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) loop_->set_frame_period(sdl::display_period_us(r.window.get()));
     } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {

@@ -77,6 +77,20 @@ void fit_stage(SDL_Renderer* renderer, float max_scale) {
     SDL_RenderSetViewport(renderer, &centred);
 }
 
+StageFit::StageFit(SDL_Renderer* renderer, float max_scale) : renderer_(renderer), max_scale_(max_scale) {
+    fit_stage(renderer_, max_scale_);
+    SDL_AddEventWatch(&StageFit::refit, this);  // after the renderer's own, which SDL added first
+}
+
+StageFit::~StageFit() { SDL_DelEventWatch(&StageFit::refit, this); }
+
+int StageFit::refit(void* self, SDL_Event* e) {
+    auto& fit = *static_cast<StageFit*>(self);
+    SDL_Window* window = SDL_RenderGetWindow(fit.renderer_);
+    if (e->type == SDL_WINDOWEVENT && window && e->window.windowID == SDL_GetWindowID(window)) fit_stage(fit.renderer_, fit.max_scale_);
+    return 0;
+}
+
 float StageRenderer::snap(float v) const { return std::round(v * scale_) / scale_; }
 
 void StageRenderer::draw(Stage& stage) {

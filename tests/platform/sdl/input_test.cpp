@@ -89,10 +89,10 @@ TEST_F(Letterboxed, MouseClickMapsThroughTheLetterbox) {
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(Letterboxed, TapsMapThroughTheLetterboxOfACappedScale) {
+TEST_F(Letterboxed, TapsMapThroughTheLetterboxOfACappedScaleFromTheFirstEventAfterAResize) {
     // Capped at scale 1 the stage is 480 x 800, centred at (240, 100): stage (240, 540) lies
     // at window (480, 640).
-    sdl::fit_stage(renderer.get(), 1.0f);
+    sdl::StageFit fit(renderer.get(), 1.0f);
     deliver(mouse(SDL_MOUSEBUTTONDOWN, 480, 640));
     deliver(mouse(SDL_MOUSEBUTTONUP, 480, 640));
     EXPECT_EQ(taps, 1);
@@ -103,6 +103,12 @@ TEST_F(Letterboxed, TapsMapThroughTheLetterboxOfACappedScale) {
     deliver(mouse(SDL_MOUSEBUTTONDOWN, 520, 720));
     deliver(mouse(SDL_MOUSEBUTTONUP, 520, 720));
     EXPECT_EQ(taps, 2);
+    // Resized to 1960 x 1200 the stage stays at scale 1, now at (740, 200): the press queued
+    // with the resize maps by the new fit.
+    SDL_SetWindowSize(window.get(), 1960, 1200);
+    deliver(mouse(SDL_MOUSEBUTTONDOWN, 980, 740));
+    deliver(mouse(SDL_MOUSEBUTTONUP, 980, 740));
+    EXPECT_EQ(taps, 3);
 }
 
 TEST_F(Letterboxed, FingerTapCountsOnceBesideItsSynthesisedMouseEvents) {
