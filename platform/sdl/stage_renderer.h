@@ -37,7 +37,7 @@ inline constexpr float kMaxStageScale = 5.4f;
 // the scale no more than `max_scale`.
 void fit_stage(SDL_Renderer* renderer, float max_scale = kMaxStageScale);
 
-// Keeps a window's renderer fitted so (fit_stage) for this object's lifetime. SDL refits the
+// Keeps a window's renderer fitted by fit_stage for this object's lifetime. SDL refits the
 // stage itself, uncapped, as each event of the window is queued, and maps the pointer events
 // queued after it by that fit: this refits at once, before them. Make it after the renderer,
 // on the thread that drives SDL.

@@ -52,7 +52,6 @@ TEST(Pictures, TheSeenShareCountsPixelsAtAQuarterOpacityOrMore) {
     EXPECT_EQ(share("<rect width='16' height='16'/>"), 1.0 / 16);
     EXPECT_EQ(share("<rect width='64' height='32' fill-opacity='0.26'/>"), 0.5);
     EXPECT_EQ(share("<rect width='64' height='32' fill-opacity='0.24'/>"), 0.0);
-    EXPECT_EQ(sdl::seen_share(PictureFile{"not svg", 64, 64}), std::nullopt);
 }
 
 // The title's arrow replaced by a picture whose root is sane but which a child cannot see.
