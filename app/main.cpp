@@ -29,8 +29,10 @@
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/stderr_trace.h"
 #include "platform/sdl/video.h"
+#include "platform/sdl/x11_faults.h"
 #include "shell/app.h"
 #include "stage/drawn.h"
+#include "stage/random.h"
 
 using namespace tapsums;
 
@@ -52,11 +54,10 @@ sdl::WindowPtr open_window(Trace& trace) {
     return w;
 }
 
-// The window's renderer, drawing the stage's logical size; or the line that says why there is none.
+// The window's renderer, or the line that says why there is none.
 sdl::RendererPtr stage_renderer(SDL_Window* window, Trace& trace) {
     sdl::RendererPtr r = sdl::open_renderer(window, trace);
     if (!r) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a renderer: ") + SDL_GetError());
-    SDL_RenderSetLogicalSize(r.get(), int(kStageWidth), int(kStageHeight));
     return r;
 }
 
@@ -68,6 +69,7 @@ struct Running {
     sdl::StderrTrace& trace;
     sdl::WindowPtr window;
     sdl::RendererPtr renderer;
+    sdl::StageFit fit;
     sdl::StageRenderer painter;
     // Network change notices: the watcher's thread posts one SDL event at a time; the
     // listener runs on the loop's thread.
@@ -87,6 +89,7 @@ Running::Running(Art& art, std::uint64_t seed, sdl::StderrTrace& t)
     : trace(t),
       window(open_window(trace)),
       renderer(stage_renderer(window.get(), trace)),
+      fit(renderer.get()),
       painter(renderer.get(), art),
       watcher([this] {
           if (net_event == Uint32(-1) || net_posted.exchange(true)) return;
@@ -100,6 +103,7 @@ Running::Running(Art& art, std::uint64_t seed, sdl::StderrTrace& t)
       app(art, HostServices{sched, rnd, control, network, ads, trace}, AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID},
           make_exercise),
       pointer(app.stage, trace) {
+    sdl::watch_x11_window(window.get());
     // The menu's icon, on the window too.
     if (sdl::SurfacePtr icon = sdl::rasterise_picture(PictureFile{kAppIconSvg, 128, 128}, 64, 64))
         SDL_SetWindowIcon(window.get(), icon.get());
@@ -142,6 +146,7 @@ private:
 
 // SDL started on a driver that shows a window; otherwise the line that says why not.
 void DesktopApp::open_display() {
+    sdl::answer_x11_faults("tapsums");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (env_set("SDL_VIDEODRIVER")) {  // the user's own choice, as SDL takes it
@@ -267,11 +272,9 @@ bool parse_args(int argc, char** argv, std::optional<std::uint64_t>& seed) {
             return false;
         }
         if (std::strcmp(argv[i], "--seed") != 0 || i + 1 >= argc) throw Fatal(ExitCode::BadInput, kUsage);
-        char* end = nullptr;
         const char* arg = argv[++i];
-        const unsigned long long v = std::strtoull(arg, &end, 10);
-        if (!end || *end || !*arg) throw Fatal(ExitCode::BadInput, kUsage);
-        seed = v;
+        seed = parse_seed(arg);
+        if (!seed) throw Fatal(ExitCode::BadInput, seed_refusal(arg));
     }
     return true;
 }

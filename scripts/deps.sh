@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev libfontconfig-dev fonts-sil-andika)
 if [ "${1:-app}" = test ]; then
-  pkgs+=(libgtest-dev python3 desktop-file-utils appstream)
+  pkgs+=(libgtest-dev python3 desktop-file-utils appstream xvfb xdotool)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -5,13 +5,22 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace tapsums {
 
 // Rounds halves up (towards +infinity), as the app's draws require.
 long long round_half_up(double v);
+
+// A seed as the command line gives it: decimal digits only, 0 to 2^64 - 1; nothing for
+// anything else (a sign, a space, more than fits), so that no two texts give one seed.
+std::optional<std::uint64_t> parse_seed(std::string_view text);
+// The line that refuses a text parse_seed does not take.
+std::string seed_refusal(std::string_view text);
 
 class Random {
 public:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace tapsums::sdl {
@@ -20,16 +21,6 @@ SurfacePtr load_sized(const PictureFile& picture, int pw, int ph) {
     return s;
 }
 
-bool draws_a_pixel(const SDL_Surface& s) {
-    const Uint32 alpha = s.format->Amask;
-    for (int y = 0; y < s.h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch);
-        for (int x = 0; x < s.w; ++x)
-            if (row[x] & alpha) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 SurfacePtr rasterise_picture(const PictureFile& picture, int pw, int ph) {
@@ -38,19 +29,39 @@ SurfacePtr rasterise_picture(const PictureFile& picture, int pw, int ph) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-void check_pictures_draw(const Art& art) {
+std::optional<double> seen_share(const PictureFile& picture) {
     constexpr float kSide = 64;
+    constexpr Uint8 kSeenAlpha = 64;  // a quarter opacity
+    const float scale = std::min(1.0f, kSide / std::max(picture.w, picture.h));
+    const int pw = std::max(1, int(std::lround(picture.w * scale)));
+    const int ph = std::max(1, int(std::lround(picture.h * scale)));
+    SurfacePtr s = load_sized(picture, pw, ph);
+    // SDL_image hands back 32-bit pixels with an alpha channel; anything else is converted.
+    if (s && (s->format->BytesPerPixel != 4 || !s->format->Amask))
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!s) return std::nullopt;
+    const SDL_PixelFormat& f = *s->format;
+    long seen = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) seen += ((row[x] & f.Amask) >> f.Ashift) >= kSeenAlpha;
+    }
+    return double(seen) / (double(s->w) * s->h);
+}
+
+void check_pictures_draw(const Art& art) {
     for (const auto& [kind, picture] : art.pictures()) {
-        const float scale = std::min(1.0f, kSide / std::max(picture.w, picture.h));
-        const int pw = std::max(1, int(std::lround(picture.w * scale)));
-        const int ph = std::max(1, int(std::lround(picture.h * scale)));
-        SurfacePtr s = load_sized(picture, pw, ph);
-        // SDL_image hands back 32-bit pixels with an alpha channel; anything else is converted.
-        if (s && (s->format->BytesPerPixel != 4 || !s->format->Amask))
-            s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!s || !draws_a_pixel(*s))
-            throw ArtError("assets/pictures/" + kind + ".svg: draws nothing (" +
-                           (s ? "no shape in it covers a pixel" : "it cannot be read as SVG") + ")");
+        const std::optional<double> share = seen_share(picture);
+        if (share && *share >= kLeastSeenShare) continue;
+        std::string why = "draws nothing (it cannot be read as SVG)";
+        if (share && *share == 0) why = "draws nothing a child can see (no pixel at a quarter opacity or more)";
+        if (share && *share > 0) {
+            char figures[160];
+            std::snprintf(figures, sizeof figures, "barely shows (%.2g%% of its box at a quarter opacity or more; a picture needs %g%%)",
+                          *share * 100, kLeastSeenShare * 100);
+            why = figures;
+        }
+        throw ArtError("assets/pictures/" + kind + ".svg: " + why);
     }
 }
 

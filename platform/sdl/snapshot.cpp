@@ -19,7 +19,7 @@ StageSnapshots::StageSnapshots(const Art& art, float scale) {
     if (!surface_) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a surface: ") + SDL_GetError());
     renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_) throw Fatal(ExitCode::MachineLacks, std::string("cannot make a software renderer: ") + SDL_GetError());
-    SDL_RenderSetLogicalSize(renderer_.get(), int(kStageWidth), int(kStageHeight));
+    sdl::fit_stage(renderer_.get());
     painter_ = std::make_unique<sdl::StageRenderer>(renderer_.get(), art);
 }
 
@@ -45,9 +45,11 @@ sdl::SurfacePtr render_stage_surface(Stage& stage, const Art& art, float scale) 
 
 void StageSnapshots::save_png(Stage& stage, const std::string& path) {
     render(stage);
-    // A FIFO or device would block the write or swallow it: only a regular file, or a new one.
+    // A FIFO or device would block the write or swallow it, and a symbolic link would have
+    // the file it points at overwritten: only a regular file, or a new one.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw Fatal(ExitCode::BadInput, "cannot write " + path + ": not a regular file");
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw Fatal(ExitCode::BadInput, "cannot write " + path + (S_ISLNK(st.st_mode) ? ": a symbolic link" : ": not a regular file"));
     SDL_ClearError();
     SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
     if (!out) throw Fatal(ExitCode::BadInput, "cannot write " + path + ": " + SDL_GetError());

@@ -32,7 +32,8 @@ public:
     const SDL_Surface& render(Stage& stage);
     // The same written to a PNG file. Throws Fatal with one clear line if the file fails: a
     // file that cannot be written (a write that does not reach the disk, such as to a full
-    // one, included) is BadInput, the path being the caller's.
+    // one, included) or a path that names anything but a regular file (a symbolic link
+    // included) is BadInput, the path being the caller's.
     void save_png(Stage& stage, const std::string& path);
     // Hands the surface over; the object renders no more.
     sdl::SurfacePtr take();

@@ -63,6 +63,34 @@ void StageRenderer::drop_textures() {
     if (!white_) cannot_make("a 1 x 1 texture");
 }
 
+void fit_stage(SDL_Renderer* renderer, float max_scale) {
+    SDL_RenderSetLogicalSize(renderer, int(kStageWidth), int(kStageHeight));
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    if (std::min(sx, sy) <= max_scale) return;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    // The viewport is in logical units, scaled.
+    SDL_RenderSetScale(renderer, max_scale, max_scale);
+    const SDL_Rect centred{int(std::lround((float(ow) / max_scale - kStageWidth) / 2)), int(std::lround((float(oh) / max_scale - kStageHeight) / 2)),
+                           int(kStageWidth), int(kStageHeight)};
+    SDL_RenderSetViewport(renderer, &centred);
+}
+
+StageFit::StageFit(SDL_Renderer* renderer, float max_scale) : renderer_(renderer), max_scale_(max_scale) {
+    fit_stage(renderer_, max_scale_);
+    SDL_AddEventWatch(&StageFit::refit, this);  // after the renderer's own, which SDL added first
+}
+
+StageFit::~StageFit() { SDL_DelEventWatch(&StageFit::refit, this); }
+
+int StageFit::refit(void* self, SDL_Event* e) {
+    auto& fit = *static_cast<StageFit*>(self);
+    SDL_Window* window = SDL_RenderGetWindow(fit.renderer_);
+    if (e->type == SDL_WINDOWEVENT && window && e->window.windowID == SDL_GetWindowID(window)) fit_stage(fit.renderer_, fit.max_scale_);
+    return 0;
+}
+
 float StageRenderer::snap(float v) const { return std::round(v * scale_) / scale_; }
 
 void StageRenderer::draw(Stage& stage) {

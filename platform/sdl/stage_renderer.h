@@ -27,6 +27,33 @@
 
 namespace tapsums::sdl {
 
+// The largest scale the stage is drawn at: 800 px x 5.4 = 4320, the height of an 8K display.
+// Beyond it a larger output shows the stage at this scale, centred and letterboxed, so that
+// what the renderer rasterises at the output resolution (text, pictures, boxes) stays the
+// size a display can show.
+inline constexpr float kMaxStageScale = 5.4f;
+
+// Fits the stage to the renderer's output: its logical size (scaled to fit, letterboxed),
+// the scale no more than `max_scale`.
+void fit_stage(SDL_Renderer* renderer, float max_scale = kMaxStageScale);
+
+// Keeps a window's renderer fitted by fit_stage for this object's lifetime. SDL refits the
+// stage itself, uncapped, as each event of the window is queued, and maps the pointer events
+// queued after it by that fit: this refits at once, before them. Make it after the renderer,
+// on the thread that drives SDL.
+class StageFit {
+public:
+    explicit StageFit(SDL_Renderer* renderer, float max_scale = kMaxStageScale);
+    ~StageFit();
+    StageFit(const StageFit&) = delete;
+    StageFit& operator=(const StageFit&) = delete;
+
+private:
+    static int refit(void* self, SDL_Event* e);
+    SDL_Renderer* renderer_;
+    float max_scale_;
+};
+
 class StageRenderer {
 public:
     // Draws the art's pictures from the documents the art read and checked, each rasterised

@@ -55,8 +55,42 @@ took=$((($(date +%s%N) - began) / 1000000))
 [ "$took" -lt 3000 ] || { echo "FAIL the app took $took ms to find no display"; failed=$((failed + 1)); }
 expect_run "the app with a Wayland display that is not there" 1 "no display: WAYLAND_DISPLAY=tapsums-none names none" \
   env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=tapsums-none XDG_RUNTIME_DIR="$tmp" "$app"
-expect_run "the app with a bad argument" 2 "usage: tapsums [--seed N]" "$app" --seed x
+# One parse of a seed for the app and the driver: what does not fit is refused, not wrapped.
+for seed in x -1 99999999999999999999 18446744073709551616; do
+  expect_run "the app with --seed $seed" 2 "tapsums: the seed must be a whole number from 0 to 18446744073709551615, not '$seed'" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$app" --seed "$seed"
+  expect "the driver with seed $seed" "line 1: the seed must be a whole number from 0 to 18446744073709551615, not '$seed'" "seed $seed\n"
+done
+expect_run "the app with --seed and no number" 2 "usage: tapsums [--seed N]" "$app" --seed
 expect_run "the app with an unknown option" 2 "usage: tapsums [--seed N]" "$app" --sed 1
+echo original >"$tmp/target"
+ln -s "$tmp/target" "$tmp/link.png"
+expect "shot to a symbolic link" "cannot write $tmp/link.png: a symbolic link" "shot $tmp/link.png\n"
+[ "$(cat "$tmp/target")" = original ] || { echo "FAIL a shot through a symbolic link wrote the file it points at"; failed=$((failed + 1)); }
+
+# check_dump NAME EXPECTED-TEXT RC STDERR: a dump that could not be written
+check_dump() {
+  if [ "$3" -ne 2 ] || [ "$(printf '%s\n' "$4" | wc -l)" -ne 1 ] || [[ "$4" != *"line 1: cannot write the dump to standard output: $2"* ]]; then
+    echo "FAIL a dump to $1: exit $3, stderr: $4"
+    failed=$((failed + 1))
+  fi
+}
+err=$(printf 'dump\n' | timeout 60 "$driver" 2>&1 >/dev/full)
+check_dump "a full device" "No space left on device" $? "$err"
+err=$(printf 'dump\n' | timeout 60 "$driver" 2>&1 >&-)
+check_dump "a closed descriptor" "Bad file descriptor" $? "$err"
+# A pipe whose reader has gone: its read end is closed before the driver starts.
+err=$(python3 - "$driver" <<'PY'
+import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+p = subprocess.run([sys.argv[1]], input=b"dump\n", stdout=w, stderr=subprocess.PIPE, timeout=60)
+sys.stdout.write(p.stderr.decode())
+sys.exit(p.returncode & 0xFF)
+PY
+)
+check_dump "a pipe nobody reads" "Broken pipe" $? "$err"
+
 expect "shot to no folder" "cannot write $tmp/none/x.png" "shot $tmp/none/x.png\n"
 expect "shot at no scale" "the scale must be 25 to 400 percent" "shot $tmp/x.png 0\n"
 
@@ -75,6 +109,14 @@ expect "a symlink loop for assets" "asset folder cannot be read" 'dump\n' "$tmp/
 # Broken art is reported before what the machine lacks.
 expect_run "the app with broken art and no display" 2 "tapsums: $tmp/assets/screens/hoof.json" \
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TAPSUMS_ASSETS="$tmp/assets" "$app"
+
+# A picture a child would not see stops the start of the driver and of the app.
+cp -r "$here/../../assets" "$tmp/faint"
+echo "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='120'><rect width='120' height='120' fill-opacity='0.004'/></svg>" \
+  >"$tmp/faint/pictures/next.svg"
+expect "a picture too faint to see" "$tmp/faint/pictures/next.svg: draws nothing a child can see" 'dump\n' "$tmp/faint"
+expect_run "the app with a picture too faint to see" 2 "tapsums: $tmp/faint/pictures/next.svg: draws nothing a child can see" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TAPSUMS_ASSETS="$tmp/faint" "$app"
 
 # A placed element that a screen's code reaches, renamed or taken away, stops the start,
 # however far into a section the screen lies.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "stage/drawn.h"
 #include "stage/random.h"
 #include "stage/scheduler.h"
@@ -369,6 +371,16 @@ TEST(Random, SeededIsRepeatableAndUniformInUnitInterval) {
         ASSERT_GE(x, 0.0);
         ASSERT_LT(x, 1.0);
     }
+}
+
+// A seed is the whole of its text as a number that fits: no text gives the seed of another.
+TEST(Random, ASeedIsDigitsThatFitOrNothing) {
+    EXPECT_EQ(parse_seed("0"), 0u);
+    EXPECT_EQ(parse_seed("007"), 7u);
+    EXPECT_EQ(parse_seed("18446744073709551615"), std::numeric_limits<std::uint64_t>::max());
+    for (const char* bad : {"", "-1", "+1", "-0", " 1", "1 ", "1x", "0x10", "1e3", "18446744073709551616", "99999999999999999999"})
+        EXPECT_EQ(parse_seed(bad), std::nullopt) << "'" << bad << "'";
+    EXPECT_EQ(seed_refusal("-1"), "the seed must be a whole number from 0 to 18446744073709551615, not '-1'");
 }
 
 }  // namespace tapsums::test

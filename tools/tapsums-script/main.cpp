@@ -2,12 +2,18 @@
 // Reads one command a line from the file named on the command line, or from stdin, and
 // handles each line as it arrives. See README.md for the commands.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +26,7 @@
 #include "platform/sdl/snapshot.h"
 #include "shell/dump.h"
 #include "shell/virtual_app.h"
+#include "stage/random.h"
 
 using namespace tapsums;
 
@@ -118,7 +125,9 @@ void Driver::run(const std::string& line) {
 void Driver::seed(const Args& a) {
     if (tapped_) refuse("'seed' must come before the first tap");
     app_.rnd.clear();
-    app_.rnd.reseed(std::uint64_t(parse_int(a[0], "the seed")));
+    const std::optional<std::uint64_t> seed = parse_seed(a[0]);
+    if (!seed) refuse(seed_refusal(a[0]));
+    app_.rnd.reseed(*seed);
 }
 
 void Driver::ads(const Args& a) {
@@ -152,7 +161,10 @@ void Driver::wait(const Args& a) {
 
 void Driver::dump(const Args&) {
     launch();
+    errno = 0;
     std::cout << tapsums::dump(app_).dump() << std::endl;
+    if (!std::cout)
+        refuse(std::string("cannot write the dump to standard output") + (errno ? std::string(": ") + std::strerror(errno) : ""));
 }
 
 // An optional window scale in percent renders the stage as a larger window shows it.
@@ -178,9 +190,23 @@ std::istream& open_commands(int argc, char** argv, std::ifstream& file) {
     return file;
 }
 
+// Makes a closed or vanished standard output a write that fails, which `dump` reports, rather
+// than a death by SIGPIPE or a later file opened on descriptor 1.
+void fail_writes_to_a_closed_stdout() {
+    std::signal(SIGPIPE, SIG_IGN);
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);  // read-only: a write fails
+        if (fd >= 0 && fd != STDOUT_FILENO) {
+            ::dup2(fd, STDOUT_FILENO);
+            ::close(fd);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    fail_writes_to_a_closed_stdout();
     const int code = run_reporting("tapsums-script", [&] {
         std::ifstream file;
         std::istream& in = open_commands(argc, argv, file);

@@ -5,6 +5,7 @@
 
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_ptrs.h"
+#include "platform/sdl/stage_renderer.h"
 #include "shell/ad_placeholders.h"
 #include "support/harness.h"
 
@@ -86,6 +87,28 @@ TEST_F(Letterboxed, MouseClickMapsThroughTheLetterbox) {
     deliver(mouse(SDL_MOUSEBUTTONDOWN, 300, 675));
     deliver(mouse(SDL_MOUSEBUTTONUP, 300, 675));
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Letterboxed, TapsMapThroughTheLetterboxOfACappedScaleFromTheFirstEventAfterAResize) {
+    // Capped at scale 1 the stage is 480 x 800, centred at (240, 100): stage (240, 540) lies
+    // at window (480, 640).
+    sdl::StageFit fit(renderer.get(), 1.0f);
+    deliver(mouse(SDL_MOUSEBUTTONDOWN, 480, 640));
+    deliver(mouse(SDL_MOUSEBUTTONUP, 480, 640));
+    EXPECT_EQ(taps, 1);
+    deliver(finger(SDL_FINGERDOWN, 480.0f / 960, 640.0f / 1000));
+    deliver(finger(SDL_FINGERUP, 480.0f / 960, 640.0f / 1000));
+    EXPECT_EQ(taps, 2);
+    // Window (520, 720) is stage (272, 576) uncapped, on the button; capped, (280, 620), off it.
+    deliver(mouse(SDL_MOUSEBUTTONDOWN, 520, 720));
+    deliver(mouse(SDL_MOUSEBUTTONUP, 520, 720));
+    EXPECT_EQ(taps, 2);
+    // Resized to 1960 x 1200 the stage stays at scale 1, now at (740, 200): the press queued
+    // with the resize maps by the new fit.
+    SDL_SetWindowSize(window.get(), 1960, 1200);
+    deliver(mouse(SDL_MOUSEBUTTONDOWN, 980, 740));
+    deliver(mouse(SDL_MOUSEBUTTONUP, 980, 740));
+    EXPECT_EQ(taps, 3);
 }
 
 TEST_F(Letterboxed, FingerTapCountsOnceBesideItsSynthesisedMouseEvents) {

@@ -548,6 +548,37 @@ TEST(Renderer, ScaledOutputRasterisesAtTheOutputResolution) {
     EXPECT_LE(at2, 2 * at1 + 2);
 }
 
+// An output beyond the largest scale shows the stage at that scale, centred in the letterbox;
+// one within it is fitted as SDL fits it.
+TEST(Renderer, AnOutputBeyondTheLargestScaleLetterboxesTheStageAtThatScale) {
+    struct Case {
+        int w, h;
+        float max_scale, scale;
+        SDL_Rect stage;  // where the stage's pixels lie
+    };
+    for (const Case& c : {Case{960, 1600, 1.0f, 1.0f, {240, 400, 480, 800}}, Case{960, 1600, 3.0f, 2.0f, {0, 0, 960, 1600}},
+                          Case{1500, 1000, 1.0f, 1.0f, {510, 100, 480, 800}}}) {
+        SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        sdl::RendererPtr r(SDL_CreateSoftwareRenderer(out.get()));
+        ASSERT_TRUE(out && r);
+        sdl::fit_stage(r.get(), c.max_scale);
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r.get(), &sx, &sy);
+        EXPECT_EQ(sx, c.scale);
+        EXPECT_EQ(sy, c.scale);
+        Scene s;
+        sdl::StageRenderer(r.get(), test::art()).draw(s.stage);
+        const Rgb bars = rgb(test::art().look_fill(kLetterboxLook));
+        const SDL_Rect& st = c.stage;
+        EXPECT_EQ(pixel(out.get(), st.x, st.y), background()) << c.w << "x" << c.h;
+        EXPECT_EQ(pixel(out.get(), st.x + st.w - 1, st.y + st.h - 1), background());
+        if (st.x > 0) { EXPECT_EQ(pixel(out.get(), st.x - 1, st.y), bars); }
+        if (st.y > 0) { EXPECT_EQ(pixel(out.get(), st.x, st.y - 1), bars); }
+        if (st.x + st.w < c.w) { EXPECT_EQ(pixel(out.get(), st.x + st.w, st.y + st.h - 1), bars); }
+        if (st.y + st.h < c.h) { EXPECT_EQ(pixel(out.get(), st.x + st.w - 1, st.y + st.h), bars); }
+    }
+}
+
 // The columns and rows where a text field's ink (dark pixels) lies.
 struct Ink {
     int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
