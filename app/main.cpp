@@ -150,7 +150,8 @@ void DesktopApp::open_display() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (env_set("SDL_VIDEODRIVER")) {  // the user's own choice, as SDL takes it
-        sdl_.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (!sdl_.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS).failure().empty())
+            throw Fatal(ExitCode::MachineLacks, sdl_->failure());
         return;
     }
     const char* display = std::getenv("DISPLAY");
@@ -161,21 +162,23 @@ void DesktopApp::open_display() {
                     env_set("WAYLAND_DISPLAY") ? "no display: WAYLAND_DISPLAY is set but XDG_RUNTIME_DIR is not; " + without_a_display(place_.installed)
                                                : "no display (DISPLAY and WAYLAND_DISPLAY are not set); " + without_a_display(place_.installed));
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-    try {
-        sdl_.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    } catch (const Fatal& f) {
+    if (const std::string why = sdl_.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS).failure(); !why.empty()) {
         std::string named;
         if (env_set("DISPLAY")) named = std::string("DISPLAY=") + display;
         if (env_set("WAYLAND_DISPLAY")) named += std::string(named.empty() ? "" : ", ") + "WAYLAND_DISPLAY=" + wayland;
-        throw Fatal(ExitCode::MachineLacks, "no display: " + named + " names none that answers (" + f.what() + "); " +
+        throw Fatal(ExitCode::MachineLacks, "no display: " + named + " names none that answers (" + why + "); " +
                                                 without_a_display(place_.installed));
     }
 }
 
 void DesktopApp::start() {
-    // The art's files are read on a thread of their own while SDL opens the display, which
-    // takes longer; that thread makes no SDL call. The pictures are checked once both are
-    // done, on this thread, so SDL is only ever called from one thread at a time.
+    // The art is read and its pictures checked on a thread of their own while SDL opens the
+    // display, which takes longer. That thread's SDL calls are SDL_image's rasteriser and
+    // SDL's surfaces, which may be used from any thread on surfaces of its own (the format
+    // list is locked); the one thing they share unlocked, the processor's features that SDL
+    // looks up the first time it needs them, is looked up here first. The thread is joined
+    // before anything else is made on SDL, and before SDL is shut down (the session ends
+    // after start() returns or throws).
 #if defined(__SANITIZE_ADDRESS__)
     // This build's allocator is not safe across a fork, and opening the display can fork (the
     // session bus starts itself): a child forked while the art thread allocates hangs. Here the
@@ -184,12 +187,15 @@ void DesktopApp::start() {
 #else
     constexpr bool fork_safe = true;
 #endif
-    auto loading = std::async(fork_safe ? std::launch::async : std::launch::deferred,
-                              [dir = place_.dir] { return std::make_unique<Art>(load_app_art(dir)); });
+    SDL_SIMDGetAlignment();
+    auto loading = std::async(fork_safe ? std::launch::async : std::launch::deferred, [dir = place_.dir] {
+        auto art = std::make_unique<Art>(load_app_art(dir));
+        sdl::check_pictures_draw(*art);
+        return art;
+    });
     if (!fork_safe) loading.wait();
     auto take_art = [&] {
         art_ = loading.get();
-        sdl::check_pictures_draw(*art_);
         trace_.line("art loaded");
     };
     try {

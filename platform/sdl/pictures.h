@@ -24,9 +24,9 @@ inline constexpr double kLeastSeenShare = 0.02;
 
 // Throws ArtError naming the first picture of `art` that shows less than kLeastSeenShare: a
 // document the rasteriser cannot read, path data it drops, a shape too small or too faint to
-// see. Takes a few milliseconds, on one thread: SDL_image and SDL's surfaces are not
-// documented as safe to use from two threads at once, so no other thread may call SDL
-// meanwhile.
+// see. Takes a few milliseconds, on one thread, with surfaces of its own: SDL's surface
+// functions may run on several threads with different surfaces, once the processor's
+// features are looked up (SDL_SIMDGetAlignment).
 void check_pictures_draw(const Art& art);
 
 }  // namespace tapsums::sdl

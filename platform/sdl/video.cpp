@@ -2,16 +2,10 @@
 
 #include <string>
 
-#include "platform/fatal.h"
-
 namespace tapsums::sdl {
 
 SdlSession::SdlSession(Uint32 subsystems) {
-    if (SDL_Init(subsystems) != 0) {
-        const std::string why = SDL_GetError();
-        SDL_Quit();  // frees what a partial start left behind
-        throw Fatal(ExitCode::MachineLacks, "cannot start SDL: " + why);
-    }
+    if (SDL_Init(subsystems) != 0) failure_ = std::string("cannot start SDL: ") + SDL_GetError();
 }
 
 std::string window_drivers(const char* display, const char* wayland_display, const char* runtime_dir) {

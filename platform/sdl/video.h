@@ -9,14 +9,21 @@
 namespace tapsums::sdl {
 
 // SDL started for this object's lifetime: SDL_Quit runs when it goes, after everything
-// declared after it (windows, renderers, textures) has gone. Throws Fatal (MachineLacks)
-// with SDL's error if SDL cannot start.
+// declared after it (windows, renderers, textures) has gone, and also where SDL could not
+// start (it frees what the partial start left), so that the owner decides when: after every
+// thread that uses SDL has been joined.
 class SdlSession {
 public:
     explicit SdlSession(Uint32 subsystems);
     ~SdlSession() { SDL_Quit(); }
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
+
+    // Empty when SDL started; otherwise SDL's error.
+    const std::string& failure() const { return failure_; }
+
+private:
+    std::string failure_;
 };
 
 // The video drivers that show a window on the display the environment names, in SDL's
