@@ -51,6 +51,23 @@ void check_children(const Element& e, const std::string& where, const std::vecto
     }
 }
 
+// The most elements a type or a screen's layout may build, its parts, its types' parts and
+// its includes counted: every element costs time on each frame and each entry of a screen.
+// The shipped art builds at most 54 for a screen and 42 for a type.
+constexpr int kMaxElements = 256;
+
+std::string too_many(int n) {
+    return "builds " + std::to_string(n) + " elements, more than " + std::to_string(kMaxElements) +
+           " (too many to draw quickly)";
+}
+
+// Whether something stands at `p`, a link to nowhere or to itself included, without
+// following it (reading it then names what is wrong with it).
+bool stands(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
 }  // namespace
 
 Art Art::load(const fs::path& dir) {
@@ -109,7 +126,7 @@ Art Art::load_checked(const fs::path& dir) {
     }
 
     // Shared box looks (one answer tile, one value box, ...), named by "look" in any spec.
-    if (fs::exists(dir / "looks.json")) {
+    if (stands(dir / "looks.json")) {
         a.looks_ = read_json(dir / "looks.json", "assets/looks.json");
         if (!a.looks_.is_object()) throw ArtError("assets/looks.json: must be an object of looks");
         for (auto& [name, look] : a.looks_.items()) {
@@ -155,7 +172,43 @@ Art Art::load_checked(const fs::path& dir) {
             a.check(spec, where, 0);
         }
     }
+    std::map<std::string, int> types, layouts;
+    for (auto& [type, spec] : a.symbols_.items()) a.elements_of(json{{"type", type}}, types);
+    for (auto& [name, file] : a.layouts_) a.elements_of(name, types, layouts);
     return a;
+}
+
+int Art::elements_of(const json& spec, std::map<std::string, int>& types) const {
+    if (spec.contains("type")) {
+        const auto t = spec["type"].get<std::string>();
+        if (spec.contains("children") || spec.contains("content")) {
+            json over = spec;
+            over.erase("type");
+            return elements_of(merge(symbols_.at(t), over), types);
+        }
+        auto [at, added] = types.try_emplace(t, 0);
+        if (added) {
+            at->second = elements_of(symbols_.at(t), types);
+            if (at->second > kMaxElements) throw ArtError(symbol_file(t) + ": type " + in_quotes(t) + " " + too_many(at->second));
+        }
+        return at->second;
+    }
+    int n = 1;
+    if (spec.contains("children"))
+        for (auto& c : spec["children"]) n += elements_of(c, types);
+    if (spec.contains("content")) n += elements_of(spec["content"], types);
+    return n;
+}
+
+int Art::elements_of(const std::string& layout, std::map<std::string, int>& types,
+                     std::map<std::string, int>& layouts) const {
+    if (auto at = layouts.find(layout); at != layouts.end()) return at->second;
+    int n = 0;
+    for (auto& spec : layouts_.at(layout)["elements"])
+        n += spec.contains("include") ? elements_of(spec["include"].get<std::string>(), types, layouts)
+                                      : elements_of(spec, types);
+    if (n > kMaxElements) throw ArtError("assets/screens/" + layout + ".json: " + too_many(n));
+    return layouts[layout] = n;
 }
 
 void Art::check_built(const std::vector<BuiltType>& built) const {

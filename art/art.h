@@ -130,6 +130,12 @@ private:
         int index;
     };
     std::vector<Placed> expand(const std::string& layout, int depth) const;
+    // How many elements a spec, a type (memoised in `types`) or a layout with its includes
+    // (in `layouts`) builds; throws ArtError naming the type's or the layout's file where
+    // one builds more than kMaxElements.
+    int elements_of(const nlohmann::json& spec, std::map<std::string, int>& types) const;
+    int elements_of(const std::string& layout, std::map<std::string, int>& types,
+                    std::map<std::string, int>& layouts) const;
 
     Palette colours_;
     Colour text_colour_;

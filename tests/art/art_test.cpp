@@ -125,6 +125,13 @@ const std::string kHugeJson = R"({"elements": [)" + std::string(1 << 20, ' ') + 
 const std::string kHugeSvg = svg_with("<!--" + std::string(32 << 10, 'x') + "-->");
 const std::string kManyShapes = svg_with(repeated("<rect width='1' height='1'/>", 257));
 const std::string kManyNumbers = svg_with("<path d='M0 0" + repeated(" L1 1", 1000) + "'/>");
+const std::string kBox = R"({"name": "b", "kind": "box", "x": 0, "y": 0, "w": 1, "h": 1})";
+const std::string kManyElements = R"({"elements": [)" + repeated(kBox + ",", 256) + kBox + "]}";
+// 128 tiles of two elements each, and one more box
+const std::string kManyTiles =
+    R"({"elements": [)" + repeated(R"({"name": "t", "type": "Tile", "x": 1, "y": 2},)", 128) + kBox + "]}";
+const std::string kManyParts = R"({"Tile": {"kind": "box", "w": 10, "h": 10, "children": [)" +
+                               repeated(kBox + ",", 256) + R"({"name": "textnumber", "kind": "text"}]}})";
 
 class ArtBroken : public ::testing::TestWithParam<Broken> {};
 
@@ -228,6 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
                "assets/pictures/p.svg: the number 1e400 is too large"},
         Broken{"pictures/p.svg", kManyShapes.c_str(), "assets/pictures/p.svg: holds more than 256 elements"},
         Broken{"pictures/p.svg", kManyNumbers.c_str(), "assets/pictures/p.svg: holds more than 2000 numbers"},
+        // layouts and types that build more elements than a frame draws quickly
+        Broken{"screens/s.json", kManyElements.c_str(), "assets/screens/s.json: builds 257 elements, more than 256"},
+        Broken{"screens/s.json", kManyTiles.c_str(), "assets/screens/s.json: builds 257 elements"},
+        Broken{"screens/z.json", kManyElements.c_str(), "assets/screens/z.json: builds 257 elements"},
+        Broken{"symbols.json", kManyParts.c_str(), "assets/symbols.json: type 'Tile' builds 258 elements, more than 256"},
         Broken{"pictures/p.svg",
                "<svg width='40' height='40'><path d='M0 0 L40 40' stroke='#000' stroke-dasharray='0.01'/></svg>",
                "assets/pictures/p.svg: has a dashed stroke"}));
@@ -243,7 +255,8 @@ TEST(ArtLoader, APictureColourIsNoNumberAndAnUndashedStrokeIsTaken) {
 // FIFO would block the start for ever, /dev/zero would be read until memory runs out.
 struct NotAFile {
     const char* file;
-    const char* what;  // "fifo", "zero" (a link to /dev/zero) or "folder"
+    const char* what;  // "fifo", "zero" (a link to /dev/zero), "folder" or "loop" (a link to itself)
+    const char* fault = "is not a regular file";
 };
 
 class ArtNotAFile : public ::testing::TestWithParam<NotAFile> {};
@@ -258,13 +271,16 @@ TEST_P(ArtNotAFile, IsOneLineNamingIt) {
     }
     if (what == "zero") fs::create_symlink("/dev/zero", p);
     if (what == "folder") fs::create_directory(p);
-    EXPECT_EQ(f.error(), "assets/" + std::string(GetParam().file) + ": is not a regular file");
+    if (what == "loop") fs::create_symlink(p.filename(), p);
+    EXPECT_EQ(f.error(), "assets/" + std::string(GetParam().file) + ": " + GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ArtNotAFile,
                          ::testing::Values(NotAFile{"symbols.json", "fifo"}, NotAFile{"screens/s.json", "zero"},
                                            NotAFile{"screens/index.json", "folder"}, NotAFile{"pictures/p.svg", "fifo"},
-                                           NotAFile{"pictures/p.svg", "zero"}, NotAFile{"pictures/p.svg", "folder"}));
+                                           NotAFile{"pictures/p.svg", "zero"}, NotAFile{"pictures/p.svg", "folder"},
+                                           NotAFile{"looks.json", "loop", "cannot be read"},
+                                           NotAFile{"symbols.json", "loop", "cannot be read"}));
 
 TEST(ArtLoader, AFaultInAnIncludedLayoutIsNamedByTheIncludedFile) {
     Fixture f;
