@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "stage/drawn.h"
 #include "stage/stage.h"
 
 namespace tapsums {
@@ -67,6 +68,8 @@ bool stands(const fs::path& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
 }
+
+const Box kOnStage{0, 0, kStageWidth, kStageHeight};
 
 }  // namespace
 
@@ -216,8 +219,36 @@ void Art::check_built(const std::vector<BuiltType>& built) const {
         if (!symbols_.contains(b.type))
             throw ArtError("assets/symbols.json: missing type " + in_quotes(b.type) +
                            " (defined there or in assets/symbols/), which the app builds");
-        check_children(*build_symbol(b.type, b.type), symbol_files_.at(b.type) + ": type " + in_quotes(b.type),
-                       b.children, b.texts);
+        const std::string where = symbol_files_.at(b.type) + ": type " + in_quotes(b.type);
+        auto made = build_symbol(b.type, b.type);
+        check_children(*made, where, b.children, b.texts);
+        check_children(*made, where, b.buttons, {});
+        if (b.shown == Shown::Never) continue;
+        // Shown as built over an empty stage, or on its own at the stage's origin.
+        Stage stage;
+        made->alpha = 1;
+        if (b.shown == Shown::ByCode) {
+            made->x = made->y = 0;
+            if (!(made->w > 0) || !(made->h > 0))
+                throw ArtError(where + ": has no " + (made->w > 0 ? "height" : "width") + ", though its parts stand within it");
+            if (made->w > kStageWidth || made->h > kStageHeight) {
+                std::ostringstream msg;
+                msg << where << ": is " << made->w << " x " << made->h << ", larger than the 480 x 800 stage"
+                    << " it is shown on";
+                throw ArtError(msg.str());
+            }
+        }
+        const Box own{0, 0, made->w, made->h};
+        Element& e = stage.add_to_root(std::move(made));
+        std::vector<Element*> tapped;
+        if (b.tapped) tapped.push_back(&e);
+        for (const auto& n : b.buttons) tapped.push_back(e.child(n));
+        for (Element* t : tapped) t->add_listener("check", [](Element&) {});
+        const std::vector<const Element*> taps(tapped.begin(), tapped.end());
+        const Placed at{json{{"type", b.type}}, symbol_files_.at(b.type), 0};
+        check_shown(stage, b.shown == Shown::ByCode ? own : kOnStage,
+                    b.shown == Shown::ByCode ? "its own box" : "the 480 x 800 stage", taps,
+                    [&](const Element& part, Field key) { return origin(part, e, at, key); });
     }
 }
 
@@ -239,15 +270,16 @@ void Art::check_placed(const std::string& label, const std::vector<PlacedName>& 
 
     // What is asked of each name, where two rooms of the code reach the same element.
     struct Use {
-        bool label = false, button = false, answer = false;
+        bool label = false, button = false, cover = false;
         std::vector<std::string> children, texts;
     };
     std::map<std::string, Use> uses;
     for (const auto& n : names) {
         Use& u = uses[n.name];
-        u.answer |= n.role == Role::AnswerTile;
-        u.label |= u.answer || n.role == Role::Label || n.role == Role::LabelledButton;
-        u.button |= u.answer || n.role == Role::Button || n.role == Role::LabelledButton;
+        const bool tile = n.role == Role::AnswerTile;
+        u.label |= tile || n.role == Role::Label || n.role == Role::LabelledButton;
+        u.button |= tile || n.role == Role::Button || n.role == Role::LabelledButton;
+        u.cover |= n.role == Role::Cover;
         u.children.insert(u.children.end(), n.children.begin(), n.children.end());
         u.texts.insert(u.texts.end(), n.texts.begin(), n.texts.end());
         const bool there = std::any_of(placed.begin(), placed.end(), [&](const Placed& p) {
@@ -256,40 +288,43 @@ void Art::check_placed(const std::string& label, const std::vector<PlacedName>& 
         if (!there) throw ArtError(layout_file(label) + ": screen " + label + " has no element " + in_quotes(n.name));
     }
 
-    struct Tile {
-        const Placed* at;
-        float x0, y0, x1, y1;
+    // The screen as the code may show it: what it reaches shown, covers left out (each is
+    // checked on its own), its targets listening, in the order the screen holds them.
+    Stage stage;
+    stage.set_screen(build_placed(label, placed));
+    const auto& tops = stage.screen_layer().children();
+    auto where = [&](const Element& e, Field key) {
+        const Element* t = &e;
+        while (t->parent() != &stage.screen_layer()) t = t->parent();
+        const auto k = std::size_t(std::find_if(tops.begin(), tops.end(), [&](auto& c) { return c.get() == t; }) - tops.begin());
+        return origin(e, *t, placed[k], key);
     };
-    std::vector<Tile> tiles;
-    for (const auto& p : placed) {
-        if (!p.spec.contains("name")) continue;
-        const std::string name = p.spec["name"].get<std::string>();
-        const auto use = uses.find(name);
+    std::vector<const Element*> taps;
+    for (std::size_t k = 0; k < tops.size(); ++k) {
+        Element& e = *tops[k];
+        const auto use = uses.find(e.name);
         if (use == uses.end()) continue;
         const Use& u = use->second;
-        const std::string where = p.file + ": element " + std::to_string(p.index) + " " + in_quotes(name);
-        auto e = build(p.spec, where, 0);
-        if (u.label && !holds_text(*e)) throw ArtError(where + ": must hold a text (its own or a 'textnumber')");
+        const std::string at = placed[k].file + ": element " + std::to_string(placed[k].index) + " " + in_quotes(e.name);
+        if (u.label && !holds_text(e)) throw ArtError(at + ": must hold a text (its own or a 'textnumber')");
         // The children of an element of a type come from the type's definition.
-        const std::string owner =
-            p.spec.contains("type") ? symbol_file(e->type) + ": type " + in_quotes(e->type) : where;
-        check_children(*e, owner, u.children, u.texts);
-        if (!u.button) continue;
-        const float x0 = e->placed_x(), y0 = e->y, x1 = x0 + e->w, y1 = y0 + e->h;
-        if (x1 <= 0 || y1 <= 0 || x0 >= kStageWidth || y0 >= kStageHeight) {
-            std::ostringstream msg;
-            msg << where << ": lies wholly off the " << kStageWidth << " x " << kStageHeight << " stage (x " << x0
-                << " .. " << x1 << ", y " << y0 << " .. " << y1 << "), out of a child's reach";
-            throw ArtError(msg.str());
+        check_children(e, placed[k].spec.contains("type") ? symbol_file(e.type) + ": type " + in_quotes(e.type) : at,
+                       u.children, u.texts);
+        if (u.cover) {
+            check_areas(e, where);
+            e.alpha = 0;
+            continue;
         }
-        if (!u.answer) continue;
-        for (const auto& t : tiles)
-            if (x0 < t.x1 && t.x0 < x1 && y0 < t.y1 && t.y0 < y1)
-                throw ArtError(where + ": overlaps answer tile " + in_quotes(t.at->spec["name"].get<std::string>()) +
-                               (t.at->file == p.file ? "" : " of " + t.at->file) + " on screen layout " +
-                               in_quotes(layout));
-        tiles.push_back({&p, x0, y0, x1, y1});
+        if (e.alpha <= 0) e.alpha = 1;
+        for (const auto* parts : {&u.children, &u.texts})
+            for (const auto& n : *parts)
+                if (Element* c = e.child(n); c && c->alpha <= 0) c->alpha = 1;
+        if (u.button) {
+            e.add_listener("check", [](Element&) {});
+            taps.push_back(&e);
+        }
     }
+    check_shown(stage, kOnStage, "the 480 x 800 stage", taps, where);
 }
 
 Element& Art::part(const Element& of, const std::string& name) const {
@@ -428,8 +463,12 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
 std::unique_ptr<Element> Art::build_screen(const std::string& label) const {
     auto it = screens_.find(label);
     if (it == screens_.end()) throw ArtError("assets/screens/index.json: no layout for screen " + in_quotes(label));
+    return build_placed(label, expand(it->second, 0));
+}
+
+std::unique_ptr<Element> Art::build_placed(const std::string& label, const std::vector<Placed>& placed) const {
     auto root = std::make_unique<Element>(label, "screen");
-    for (auto& p : expand(it->second, 0)) root->add_child(build(p.spec, p.file, 0));
+    for (auto& p : placed) root->add_child(build(p.spec, p.file, 0));
     return root;
 }
 

@@ -60,7 +60,7 @@ std::vector<BuiltType> built_types() {
     for (const auto& label : entered_screens())
         for (const auto& b : reached_on(label).built) {
             const auto [it, added] = at.try_emplace(b.type, out.size());
-            if (added) out.push_back({b.type, {}, {}});
+            if (added) out.push_back({b.type, {}, {}, b.shown, b.tapped, b.buttons});
             add_new(out[it->second].children, b.children);
             add_new(out[it->second].texts, b.texts);
         }

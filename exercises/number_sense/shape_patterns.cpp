@@ -15,7 +15,7 @@ const std::array<const char*, 6> kShapes = {"Square", "Triangle", "Rectangle1", 
 const char* const kChoiceTile = "ShapeChoice";  // the tile each choice stands on
 
 std::vector<BuiltType> shape_pictures() {
-    std::vector<BuiltType> out = {{kChoiceTile, {}, {}}};
+    std::vector<BuiltType> out = {{kChoiceTile, {}, {}, Shown::ByCode, true}};
     for (const char* k : kShapes) out.push_back({k, {}, {}});
     return out;
 }
