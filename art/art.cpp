@@ -1,6 +1,7 @@
 #include "art/art.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <sstream>
 
@@ -325,6 +326,79 @@ void Art::check_placed(const std::string& label, const std::vector<PlacedName>& 
         }
     }
     check_shown(stage, kOnStage, "the 480 x 800 stage", taps, where);
+}
+
+void Art::check_present(const std::vector<ScreenNames>& screens) const {
+    // The layout files each screen's elements stand in, and the names found in each.
+    struct Seen {
+        const ScreenNames* s;
+        std::set<std::string> files;
+        std::map<std::string, std::string> found;  // name -> file
+    };
+    std::function<void(const std::string&, std::set<std::string>&)> files_of = [&](const std::string& layout,
+                                                                                   std::set<std::string>& out) {
+        if (!out.insert("assets/screens/" + layout + ".json").second) return;
+        for (auto& spec : layouts_.at(layout)["elements"])
+            if (spec.contains("include")) files_of(spec["include"].get<std::string>(), out);
+    };
+    std::vector<Seen> seen;
+    for (const auto& s : screens) {
+        Seen v{&s, {}, {}};
+        files_of(screens_.at(s.label), v.files);
+        for (const auto& p : expand(screens_.at(s.label), 0)) v.found.try_emplace(p.spec["name"].get<std::string>(), p.file);
+        seen.push_back(std::move(v));
+    }
+    auto reaches = [](const Seen& v, const std::string& n) {
+        return std::any_of(v.s->placed.begin(), v.s->placed.end(), [&](const PlacedName& p) { return p.name == n; });
+    };
+    for (const Seen& v : seen)
+        for (const auto& n : v.s->placed) {
+            if (v.found.count(n.name)) continue;
+            const std::string& layout = screens_.at(v.s->label);
+            const std::string lacks = "screen " + v.s->label + " has no element " + in_quotes(n.name);
+            // The layout serves screens of another kind that do without the element.
+            const bool serves_other_kind = std::any_of(seen.begin(), seen.end(), [&](const Seen& o) {
+                return o.s->kind != v.s->kind && screens_.at(o.s->label) == layout && !reaches(o, n.name);
+            });
+            if (serves_other_kind)
+                throw ArtError("assets/screens/index.json: " + in_quotes(v.s->label) + " names layout " +
+                               in_quotes(layout) + " of other screens, where " + lacks);
+            std::string elsewhere;  // an included file where other screens find it
+            bool found = false;
+            for (const Seen& o : seen) {
+                const auto f = o.found.find(n.name);
+                if (f == o.found.end()) continue;
+                found = true;
+                if (o.s->kind == v.s->kind && screens_.at(o.s->label) != layout)
+                    throw ArtError("assets/screens/index.json: " + in_quotes(v.s->label) + " names layout " +
+                                   in_quotes(layout) + ", where " + lacks + " (" + o.s->label + " of its kind finds it in " +
+                                   f->second + ")");
+
+                if (f->second != "assets/screens/" + screens_.at(o.s->label) + ".json") elsewhere = f->second;
+            }
+            if (found)
+                throw ArtError(layout_file(v.s->label) + ": " + lacks +
+                               (elsewhere.empty() ? "" : " (other screens take it from " + elsewhere + ")"));
+            // Found nowhere: it belongs in the files that every screen lacking it holds and
+            // the fewest screens besides.
+            std::map<std::string, int> holders;
+            for (const auto& f : v.files)
+                for (const Seen& o : seen)
+                    if (o.files.count(f)) {
+                        if (reaches(o, n.name)) holders.try_emplace(f, 0);
+                        ++holders[f];
+                    }
+            for (const Seen& o : seen)
+                if (reaches(o, n.name))
+                    for (auto it = holders.begin(); it != holders.end();)
+                        it = o.files.count(it->first) ? std::next(it) : holders.erase(it);
+            int fewest = INT_MAX;
+            for (const auto& [f, k] : holders) fewest = std::min(fewest, k);
+            std::string files;
+            for (const auto& [f, k] : holders)
+                if (k == fewest) files += (files.empty() ? "" : " or ") + f;
+            throw ArtError((files.empty() ? layout_file(v.s->label) : files) + ": " + lacks + ", which its code reaches");
+        }
 }
 
 Element& Art::part(const Element& of, const std::string& name) const {

@@ -77,6 +77,13 @@ struct Reached {
     std::vector<BuiltType> built;
 };
 
+// The placed elements one screen's code reaches; screens of one kind (the rows of one
+// exercise family) reach the same names.
+struct ScreenNames {
+    std::string label, kind;
+    std::vector<PlacedName> placed;
+};
+
 // The looks the renderer fills with: the stage's background, the letterbox bars around it,
 // the selected characters of a selectable text field (which stand in the line in that
 // colour, bold and underlined, whether or not the field has the focus) and the ink of every
@@ -105,6 +112,12 @@ public:
     void check_looks(const std::vector<std::string>& named, const std::vector<std::string>& filled) const;
     // Throws ArtError when a screen the app enters has no layout in assets/screens/index.json.
     void check_screens(const std::vector<std::string>& labels) const;
+    // Throws ArtError when a screen's layout lacks an element its code reaches, naming the
+    // file the element should stand in: the index, where a screen of the same kind finds it
+    // in another layout; the screen's layout, where other screens find it (in their own
+    // layouts, or in an include this one lacks); where none does, the layouts that every
+    // screen lacking it holds and that no screen that does not reach it holds.
+    void check_present(const std::vector<ScreenNames>& screens) const;
     // Throws ArtError naming the screen's layout when it lacks an element of `names`; naming
     // the file that defines the element's type (or the layout, for an element of no type)
     // when a label or an answer tile holds no text or a child the code reaches is missing or

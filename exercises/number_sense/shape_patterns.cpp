@@ -23,6 +23,8 @@ std::vector<BuiltType> shape_pictures() {
 // The question panel; the shapes and their tiles are built for each question.
 struct ShapePatternSlots : Slots {
     Slot question{*this, kQuestionPanel};
+    // The board the shapes stand on.
+    Slot board{*this, {"patroonbord"}};
     Builds pictures{*this, shape_pictures()};
 };
 

@@ -542,8 +542,9 @@ std::vector<std::string> screens_in_order() {
 class ArtPlacedReached : public ::testing::TestWithParam<std::string> {};
 
 // Every placed element a screen's code reaches, taken out of the layout file it stands in
-// (the screen's own or an included one), stops the app at start with one line naming the
-// screen's layout and the element, unless a screen checked before reaches it there.
+// (the screen's own or an included one), stops the app at start with one line naming that
+// file and the element, unless a screen checked before reaches it there. (Where two
+// included files serve the same screens, the line names both.)
 TEST_P(ArtPlacedReached, EachElementItsCodeReachesIsCheckedAtStart) {
     AssetCopy a;
     const nlohmann::json index = a.read("screens/index.json");
@@ -582,11 +583,35 @@ TEST_P(ArtPlacedReached, EachElementItsCodeReachesIsCheckedAtStart) {
         if (!checked_before.insert({file, name}).second) continue;
         nlohmann::json j = a.read(file);
         j["elements"].erase(holds(j, name));
-        EXPECT_EQ(a.error_with(file, j), "assets/" + layout + ": screen " + label + " has no element '" + name + "'");
+        const std::string e = a.error_with(file, j);
+        EXPECT_NE(e.substr(0, e.find(": screen ")).find("assets/" + file), std::string::npos) << e;
+        EXPECT_NE(e.find(" has no element '" + name + "'"), std::string::npos) << e;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArtPlacedReached, ::testing::ValuesIn(screens_in_order()));
+
+// A screen given another layout in the index, or a layout that lost an include, is named
+// where the fault stands: the index, or the layout that lacks the include.
+TEST(ArtReached, AnIndexEntryOrAnIncludeThatLeavesOutWhatTheCodeReachesIsNamed) {
+    AssetCopy a;
+    nlohmann::json index = a.read("screens/index.json");
+    index["Vraag11"] = "multiples";
+    EXPECT_EQ(a.error_with("screens/index.json", index),
+              "assets/screens/index.json: 'Vraag11' names layout 'multiples' of other screens, where screen Vraag11 has "
+              "no element 'money_picture'");
+    index = a.read("screens/index.json");
+    index["Hoof"] = "money";
+    EXPECT_EQ(a.error_with("screens/index.json", index),
+              "assets/screens/index.json: 'Hoof' names layout 'money' of other screens, where screen Hoof has no element "
+              "'hooftotsiens'");
+    nlohmann::json layout = a.read("screens/place_value.json");
+    auto& e = layout["elements"];
+    e.erase(std::find(e.begin(), e.end(), nlohmann::json{{"include", "chrome"}}));
+    EXPECT_EQ(a.error_with("screens/place_value.json", layout),
+              "assets/screens/place_value.json: screen Vraag1 has no element 'LCounter' (other screens take it from "
+              "assets/screens/chrome.json)");
+}
 
 // A child's text taken away leaves a blank tile: the tile's type names the fault.
 TEST(ArtReached, ATileWhoseTextIsGoneIsCheckedAtStart) {
