@@ -193,7 +193,8 @@ int Art::elements_of(const json& spec, std::map<std::string, int>& types) const 
         auto [at, added] = types.try_emplace(t, 0);
         if (added) {
             at->second = elements_of(symbols_.at(t), types);
-            if (at->second > kMaxElements) throw ArtError(symbol_file(t) + ": type " + in_quotes(t) + " " + too_many(at->second));
+            if (at->second > kMaxElements)
+                throw ArtError(symbol_file(t) + ": type " + in_quotes(t) + " " + too_many(at->second));
         }
         return at->second;
     }
@@ -231,7 +232,8 @@ void Art::check_built(const std::vector<BuiltType>& built) const {
         if (b.shown == Shown::ByCode) {
             made->x = made->y = 0;
             if (!(made->w > 0) || !(made->h > 0))
-                throw ArtError(where + ": has no " + (made->w > 0 ? "height" : "width") + ", though its parts stand within it");
+                throw ArtError(where + ": has no " + (made->w > 0 ? "height" : "width") +
+                               ", though its parts stand within it");
             if (made->w > kStageWidth || made->h > kStageHeight) {
                 std::ostringstream msg;
                 msg << where << ": is " << made->w << " x " << made->h << ", larger than the 480 x 800 stage"
@@ -297,7 +299,8 @@ void Art::check_placed(const std::string& label, const std::vector<PlacedName>& 
     auto where = [&](const Element& e, Field key) {
         const Element* t = &e;
         while (t->parent() != &stage.screen_layer()) t = t->parent();
-        const auto k = std::size_t(std::find_if(tops.begin(), tops.end(), [&](auto& c) { return c.get() == t; }) - tops.begin());
+        const auto k =
+            std::size_t(std::find_if(tops.begin(), tops.end(), [&](auto& c) { return c.get() == t; }) - tops.begin());
         return origin(e, *t, placed[k], key);
     };
     std::vector<const Element*> taps;
@@ -306,7 +309,8 @@ void Art::check_placed(const std::string& label, const std::vector<PlacedName>& 
         const auto use = uses.find(e.name);
         if (use == uses.end()) continue;
         const Use& u = use->second;
-        const std::string at = placed[k].file + ": element " + std::to_string(placed[k].index) + " " + in_quotes(e.name);
+        const std::string at =
+            placed[k].file + ": element " + std::to_string(placed[k].index) + " " + in_quotes(e.name);
         if (u.label && !holds_text(e)) throw ArtError(at + ": must hold a text (its own or a 'textnumber')");
         // The children of an element of a type come from the type's definition.
         check_children(e, placed[k].spec.contains("type") ? symbol_file(e.type) + ": type " + in_quotes(e.type) : at,
@@ -345,7 +349,8 @@ void Art::check_present(const std::vector<ScreenNames>& screens) const {
     for (const auto& s : screens) {
         Seen v{&s, {}, {}};
         files_of(screens_.at(s.label), v.files);
-        for (const auto& p : expand(screens_.at(s.label), 0)) v.found.try_emplace(p.spec["name"].get<std::string>(), p.file);
+        for (const auto& p : expand(screens_.at(s.label), 0))
+            v.found.try_emplace(p.spec["name"].get<std::string>(), p.file);
         seen.push_back(std::move(v));
     }
     auto reaches = [](const Seen& v, const std::string& n) {
@@ -371,9 +376,8 @@ void Art::check_present(const std::vector<ScreenNames>& screens) const {
                 found = true;
                 if (o.s->kind == v.s->kind && screens_.at(o.s->label) != layout)
                     throw ArtError("assets/screens/index.json: " + in_quotes(v.s->label) + " names layout " +
-                                   in_quotes(layout) + ", where " + lacks + " (" + o.s->label + " of its kind finds it in " +
-                                   f->second + ")");
-
+                                   in_quotes(layout) + ", where " + lacks + " (" + o.s->label +
+                                   " of its kind finds it in " + f->second + ")");
                 if (f->second != "assets/screens/" + screens_.at(o.s->label) + ".json") elsewhere = f->second;
             }
             if (found)
@@ -397,7 +401,8 @@ void Art::check_present(const std::vector<ScreenNames>& screens) const {
             std::string files;
             for (const auto& [f, k] : holders)
                 if (k == fewest) files += (files.empty() ? "" : " or ") + f;
-            throw ArtError((files.empty() ? layout_file(v.s->label) : files) + ": " + lacks + ", which its code reaches");
+            throw ArtError((files.empty() ? layout_file(v.s->label) : files) + ": " + lacks +
+                           ", which its code reaches");
         }
 }
 

@@ -38,9 +38,14 @@ enum class Shown {
 
 // A symbol type that code builds at run time, with the direct children it reaches.
 struct BuiltType {
-    BuiltType(std::string t, std::vector<std::string> c = {}, std::vector<std::string> x = {},
-              Shown s = Shown::ByCode, bool tap = false, std::vector<std::string> b = {})
-        : type(std::move(t)), children(std::move(c)), texts(std::move(x)), shown(s), tapped(tap), buttons(std::move(b)) {}
+    BuiltType(std::string t, std::vector<std::string> c = {}, std::vector<std::string> x = {}, Shown s = Shown::ByCode,
+              bool tap = false, std::vector<std::string> b = {})
+        : type(std::move(t)),
+          children(std::move(c)),
+          texts(std::move(x)),
+          shown(s),
+          tapped(tap),
+          buttons(std::move(b)) {}
     std::string type;
     std::vector<std::string> children;  // must exist
     std::vector<std::string> texts;     // must exist and carry a text (their own or a textnumber's)

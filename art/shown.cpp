@@ -122,19 +122,22 @@ void Art::check_shown(Stage& stage, const Box& room, const char* room_name, cons
         for (const Drawn& d : order)
             if (within_element(d.e, &t) && draws_itself(*d.e)) drawn = drawn.joined(d.box);
         if (!drawn.empty() && !drawn.within(box))
-            throw ArtError(where(t, drawn.x0 < box.x0 || drawn.x1 > box.x1 ? Field::Width : Field::Height) + ": takes taps in " +
-                           span(box) + " but draws over " + span(drawn));
+            throw ArtError(where(t, drawn.x0 < box.x0 || drawn.x1 > box.x1 ? Field::Width : Field::Height) +
+                           ": takes taps in " + span(box) + " but draws over " + span(drawn));
         const float cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
         if (!room.holds(cx, cy))
-            throw ArtError(where(t, Field::Across) + ": takes taps outside " + room_name + " (" + span(box) + "), out of a child's reach");
+            throw ArtError(where(t, Field::Across) + ": takes taps outside " + room_name + " (" + span(box) +
+                           "), out of a child's reach");
         for (std::size_t j = 0; j < k; ++j)
             if (box.meets(drawn_box(*taps[j])))
-                throw ArtError(where(t, Field::Across) + ": overlaps " + in_quotes(taps[j]->name) + ", which takes taps too");
+                throw ArtError(where(t, Field::Across) + ": overlaps " + in_quotes(taps[j]->name) +
+                               ", which takes taps too");
         bool above = false;
         for (const Drawn& d : order) {
             above |= d.e == &t;
             if (above && !within_element(d.e, &t) && hides(d) && d.shown.holds(cx, cy))
-                throw ArtError(where(*d.e, Field::Across) + ": hides " + in_quotes(t.name) + ", which takes taps, at its centre");
+                throw ArtError(where(*d.e, Field::Across) + ": hides " + in_quotes(t.name) +
+                               ", which takes taps, at its centre");
         }
         if (stage.reach(cx, cy).target != &t)
             throw ArtError(where(t, Field::Across) + ": a tap at its centre does not reach it");

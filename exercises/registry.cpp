@@ -81,7 +81,8 @@ Art load_app_art(const std::filesystem::path& dir) {
     std::vector<ScreenNames> screens;
     for (const auto& label : entered_screens()) {
         const ScreenRow* row = find_row(label);
-        screens.push_back({label, row ? "family " + std::to_string(int(row->family)) : label, reached_on(label).placed});
+        screens.push_back(
+            {label, row ? "family " + std::to_string(int(row->family)) : label, reached_on(label).placed});
     }
     art.check_present(screens);
     // Screens that share a layout and reach the same names in it are checked once.
