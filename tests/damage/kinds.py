@@ -417,7 +417,9 @@ def reshaped_freely(art, survey, file, s, key, value):
         return None
     if any(overlap(new, o) and not overlap(old, o) for o in others):
         return None
+    overrides = built.get("set", {})
     for c in art.children(built):
+        c = {**c, **overrides.get(c.get("name"), {})}  # as the element's child overrides leave it
         if inside(art.box(c), frame(old)) and not inside(art.box(c), frame(new)):
             return None
     return WITHIN, "it stays inside what holds it, with an area, overlapping nothing new"
