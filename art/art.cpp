@@ -1,9 +1,11 @@
 #include "art/art.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <sstream>
 
+#include "stage/drawn.h"
 #include "stage/stage.h"
 
 namespace tapsums {
@@ -50,6 +52,25 @@ void check_children(const Element& e, const std::string& where, const std::vecto
         if (!holds_text(*t)) throw ArtError(where + ": child " + in_quotes(c) + " must hold a text");
     }
 }
+
+// The most elements a type or a screen's layout may build, its parts, its types' parts and
+// its includes counted: every element costs time on each frame and each entry of a screen.
+// The shipped art builds at most 54 for a screen and 42 for a type.
+constexpr int kMaxElements = 256;
+
+std::string too_many(int n) {
+    return "builds " + std::to_string(n) + " elements, more than " + std::to_string(kMaxElements) +
+           " (too many to draw quickly)";
+}
+
+// Whether something stands at `p`, a link to nowhere or to itself included, without
+// following it (reading it then names what is wrong with it).
+bool stands(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+const Box kOnStage{0, 0, kStageWidth, kStageHeight};
 
 }  // namespace
 
@@ -109,7 +130,7 @@ Art Art::load_checked(const fs::path& dir) {
     }
 
     // Shared box looks (one answer tile, one value box, ...), named by "look" in any spec.
-    if (fs::exists(dir / "looks.json")) {
+    if (stands(dir / "looks.json")) {
         a.looks_ = read_json(dir / "looks.json", "assets/looks.json");
         if (!a.looks_.is_object()) throw ArtError("assets/looks.json: must be an object of looks");
         for (auto& [name, look] : a.looks_.items()) {
@@ -155,7 +176,44 @@ Art Art::load_checked(const fs::path& dir) {
             a.check(spec, where, 0);
         }
     }
+    std::map<std::string, int> types, layouts;
+    for (auto& [type, spec] : a.symbols_.items()) a.elements_of(json{{"type", type}}, types);
+    for (auto& [name, file] : a.layouts_) a.elements_of(name, types, layouts);
     return a;
+}
+
+int Art::elements_of(const json& spec, std::map<std::string, int>& types) const {
+    if (spec.contains("type")) {
+        const auto t = spec["type"].get<std::string>();
+        if (spec.contains("children") || spec.contains("content")) {
+            json over = spec;
+            over.erase("type");
+            return elements_of(merge(symbols_.at(t), over), types);
+        }
+        auto [at, added] = types.try_emplace(t, 0);
+        if (added) {
+            at->second = elements_of(symbols_.at(t), types);
+            if (at->second > kMaxElements)
+                throw ArtError(symbol_file(t) + ": type " + in_quotes(t) + " " + too_many(at->second));
+        }
+        return at->second;
+    }
+    int n = 1;
+    if (spec.contains("children"))
+        for (auto& c : spec["children"]) n += elements_of(c, types);
+    if (spec.contains("content")) n += elements_of(spec["content"], types);
+    return n;
+}
+
+int Art::elements_of(const std::string& layout, std::map<std::string, int>& types,
+                     std::map<std::string, int>& layouts) const {
+    if (auto at = layouts.find(layout); at != layouts.end()) return at->second;
+    int n = 0;
+    for (auto& spec : layouts_.at(layout)["elements"])
+        n += spec.contains("include") ? elements_of(spec["include"].get<std::string>(), types, layouts)
+                                      : elements_of(spec, types);
+    if (n > kMaxElements) throw ArtError("assets/screens/" + layout + ".json: " + too_many(n));
+    return layouts[layout] = n;
 }
 
 void Art::check_built(const std::vector<BuiltType>& built) const {
@@ -163,8 +221,37 @@ void Art::check_built(const std::vector<BuiltType>& built) const {
         if (!symbols_.contains(b.type))
             throw ArtError("assets/symbols.json: missing type " + in_quotes(b.type) +
                            " (defined there or in assets/symbols/), which the app builds");
-        check_children(*build_symbol(b.type, b.type), symbol_files_.at(b.type) + ": type " + in_quotes(b.type),
-                       b.children, b.texts);
+        const std::string where = symbol_files_.at(b.type) + ": type " + in_quotes(b.type);
+        auto made = build_symbol(b.type, b.type);
+        check_children(*made, where, b.children, b.texts);
+        check_children(*made, where, b.buttons, {});
+        if (b.shown == Shown::Never) continue;
+        // Shown as built over an empty stage, or on its own at the stage's origin.
+        Stage stage;
+        made->alpha = 1;
+        if (b.shown == Shown::ByCode) {
+            made->x = made->y = 0;
+            if (!(made->w > 0) || !(made->h > 0))
+                throw ArtError(where + ": has no " + (made->w > 0 ? "height" : "width") +
+                               ", though its parts stand within it");
+            if (made->w > kStageWidth || made->h > kStageHeight) {
+                std::ostringstream msg;
+                msg << where << ": is " << made->w << " x " << made->h << ", larger than the 480 x 800 stage"
+                    << " it is shown on";
+                throw ArtError(msg.str());
+            }
+        }
+        const Box own{0, 0, made->w, made->h};
+        Element& e = stage.add_to_root(std::move(made));
+        std::vector<Element*> tapped;
+        if (b.tapped) tapped.push_back(&e);
+        for (const auto& n : b.buttons) tapped.push_back(e.child(n));
+        for (Element* t : tapped) t->add_listener("check", [](Element&) {});
+        const std::vector<const Element*> taps(tapped.begin(), tapped.end());
+        const Placed at{json{{"type", b.type}}, symbol_files_.at(b.type), 0};
+        check_shown(stage, b.shown == Shown::ByCode ? own : kOnStage,
+                    b.shown == Shown::ByCode ? "its own box" : "the 480 x 800 stage", taps,
+                    [&](const Element& part, Field key) { return origin(part, e, at, key); });
     }
 }
 
@@ -186,15 +273,16 @@ void Art::check_placed(const std::string& label, const std::vector<PlacedName>& 
 
     // What is asked of each name, where two rooms of the code reach the same element.
     struct Use {
-        bool label = false, button = false, answer = false;
+        bool label = false, button = false, cover = false;
         std::vector<std::string> children, texts;
     };
     std::map<std::string, Use> uses;
     for (const auto& n : names) {
         Use& u = uses[n.name];
-        u.answer |= n.role == Role::AnswerTile;
-        u.label |= u.answer || n.role == Role::Label || n.role == Role::LabelledButton;
-        u.button |= u.answer || n.role == Role::Button || n.role == Role::LabelledButton;
+        const bool tile = n.role == Role::AnswerTile;
+        u.label |= tile || n.role == Role::Label || n.role == Role::LabelledButton;
+        u.button |= tile || n.role == Role::Button || n.role == Role::LabelledButton;
+        u.cover |= n.role == Role::Cover;
         u.children.insert(u.children.end(), n.children.begin(), n.children.end());
         u.texts.insert(u.texts.end(), n.texts.begin(), n.texts.end());
         const bool there = std::any_of(placed.begin(), placed.end(), [&](const Placed& p) {
@@ -203,40 +291,119 @@ void Art::check_placed(const std::string& label, const std::vector<PlacedName>& 
         if (!there) throw ArtError(layout_file(label) + ": screen " + label + " has no element " + in_quotes(n.name));
     }
 
-    struct Tile {
-        const Placed* at;
-        float x0, y0, x1, y1;
+    // The screen as the code may show it: what it reaches shown, covers left out (each is
+    // checked on its own), its targets listening, in the order the screen holds them.
+    Stage stage;
+    stage.set_screen(build_placed(label, placed));
+    const auto& tops = stage.screen_layer().children();
+    auto where = [&](const Element& e, Field key) {
+        const Element* t = &e;
+        while (t->parent() != &stage.screen_layer()) t = t->parent();
+        const auto k =
+            std::size_t(std::find_if(tops.begin(), tops.end(), [&](auto& c) { return c.get() == t; }) - tops.begin());
+        return origin(e, *t, placed[k], key);
     };
-    std::vector<Tile> tiles;
-    for (const auto& p : placed) {
-        if (!p.spec.contains("name")) continue;
-        const std::string name = p.spec["name"].get<std::string>();
-        const auto use = uses.find(name);
+    std::vector<const Element*> taps;
+    for (std::size_t k = 0; k < tops.size(); ++k) {
+        Element& e = *tops[k];
+        const auto use = uses.find(e.name);
         if (use == uses.end()) continue;
         const Use& u = use->second;
-        const std::string where = p.file + ": element " + std::to_string(p.index) + " " + in_quotes(name);
-        auto e = build(p.spec, where, 0);
-        if (u.label && !holds_text(*e)) throw ArtError(where + ": must hold a text (its own or a 'textnumber')");
+        const std::string at =
+            placed[k].file + ": element " + std::to_string(placed[k].index) + " " + in_quotes(e.name);
+        if (u.label && !holds_text(e)) throw ArtError(at + ": must hold a text (its own or a 'textnumber')");
         // The children of an element of a type come from the type's definition.
-        const std::string owner =
-            p.spec.contains("type") ? symbol_file(e->type) + ": type " + in_quotes(e->type) : where;
-        check_children(*e, owner, u.children, u.texts);
-        if (!u.button) continue;
-        const float x0 = e->placed_x(), y0 = e->y, x1 = x0 + e->w, y1 = y0 + e->h;
-        if (x1 <= 0 || y1 <= 0 || x0 >= kStageWidth || y0 >= kStageHeight) {
-            std::ostringstream msg;
-            msg << where << ": lies wholly off the " << kStageWidth << " x " << kStageHeight << " stage (x " << x0
-                << " .. " << x1 << ", y " << y0 << " .. " << y1 << "), out of a child's reach";
-            throw ArtError(msg.str());
+        check_children(e, placed[k].spec.contains("type") ? symbol_file(e.type) + ": type " + in_quotes(e.type) : at,
+                       u.children, u.texts);
+        if (u.cover) {
+            check_areas(e, where);
+            e.alpha = 0;
+            continue;
         }
-        if (!u.answer) continue;
-        for (const auto& t : tiles)
-            if (x0 < t.x1 && t.x0 < x1 && y0 < t.y1 && t.y0 < y1)
-                throw ArtError(where + ": overlaps answer tile " + in_quotes(t.at->spec["name"].get<std::string>()) +
-                               (t.at->file == p.file ? "" : " of " + t.at->file) + " on screen layout " +
-                               in_quotes(layout));
-        tiles.push_back({&p, x0, y0, x1, y1});
+        if (e.alpha <= 0) e.alpha = 1;
+        for (const auto* parts : {&u.children, &u.texts})
+            for (const auto& n : *parts)
+                if (Element* c = e.child(n); c && c->alpha <= 0) c->alpha = 1;
+        if (u.button) {
+            e.add_listener("check", [](Element&) {});
+            taps.push_back(&e);
+        }
     }
+    check_shown(stage, kOnStage, "the 480 x 800 stage", taps, where);
+}
+
+void Art::check_present(const std::vector<ScreenNames>& screens) const {
+    // The layout files each screen's elements stand in, and the names found in each.
+    struct Seen {
+        const ScreenNames* s;
+        std::set<std::string> files;
+        std::map<std::string, std::string> found;  // name -> file
+    };
+    std::function<void(const std::string&, std::set<std::string>&)> files_of = [&](const std::string& layout,
+                                                                                   std::set<std::string>& out) {
+        if (!out.insert("assets/screens/" + layout + ".json").second) return;
+        for (auto& spec : layouts_.at(layout)["elements"])
+            if (spec.contains("include")) files_of(spec["include"].get<std::string>(), out);
+    };
+    std::vector<Seen> seen;
+    for (const auto& s : screens) {
+        Seen v{&s, {}, {}};
+        files_of(screens_.at(s.label), v.files);
+        for (const auto& p : expand(screens_.at(s.label), 0))
+            v.found.try_emplace(p.spec["name"].get<std::string>(), p.file);
+        seen.push_back(std::move(v));
+    }
+    auto reaches = [](const Seen& v, const std::string& n) {
+        return std::any_of(v.s->placed.begin(), v.s->placed.end(), [&](const PlacedName& p) { return p.name == n; });
+    };
+    for (const Seen& v : seen)
+        for (const auto& n : v.s->placed) {
+            if (v.found.count(n.name)) continue;
+            const std::string& layout = screens_.at(v.s->label);
+            const std::string lacks = "screen " + v.s->label + " has no element " + in_quotes(n.name);
+            // The layout serves screens of another kind that do without the element.
+            const bool serves_other_kind = std::any_of(seen.begin(), seen.end(), [&](const Seen& o) {
+                return o.s->kind != v.s->kind && screens_.at(o.s->label) == layout && !reaches(o, n.name);
+            });
+            if (serves_other_kind)
+                throw ArtError("assets/screens/index.json: " + in_quotes(v.s->label) + " names layout " +
+                               in_quotes(layout) + " of other screens, where " + lacks);
+            std::string elsewhere;  // an included file where other screens find it
+            bool found = false;
+            for (const Seen& o : seen) {
+                const auto f = o.found.find(n.name);
+                if (f == o.found.end()) continue;
+                found = true;
+                if (o.s->kind == v.s->kind && screens_.at(o.s->label) != layout)
+                    throw ArtError("assets/screens/index.json: " + in_quotes(v.s->label) + " names layout " +
+                                   in_quotes(layout) + ", where " + lacks + " (" + o.s->label +
+                                   " of its kind finds it in " + f->second + ")");
+                if (f->second != "assets/screens/" + screens_.at(o.s->label) + ".json") elsewhere = f->second;
+            }
+            if (found)
+                throw ArtError(layout_file(v.s->label) + ": " + lacks +
+                               (elsewhere.empty() ? "" : " (other screens take it from " + elsewhere + ")"));
+            // Found nowhere: it belongs in the files that every screen lacking it holds and
+            // the fewest screens besides.
+            std::map<std::string, int> holders;
+            for (const auto& f : v.files)
+                for (const Seen& o : seen)
+                    if (o.files.count(f)) {
+                        if (reaches(o, n.name)) holders.try_emplace(f, 0);
+                        ++holders[f];
+                    }
+            for (const Seen& o : seen)
+                if (reaches(o, n.name))
+                    for (auto it = holders.begin(); it != holders.end();)
+                        it = o.files.count(it->first) ? std::next(it) : holders.erase(it);
+            int fewest = INT_MAX;
+            for (const auto& [f, k] : holders) fewest = std::min(fewest, k);
+            std::string files;
+            for (const auto& [f, k] : holders)
+                if (k == fewest) files += (files.empty() ? "" : " or ") + f;
+            throw ArtError((files.empty() ? layout_file(v.s->label) : files) + ": " + lacks +
+                           ", which its code reaches");
+        }
 }
 
 Element& Art::part(const Element& of, const std::string& name) const {
@@ -375,8 +542,12 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
 std::unique_ptr<Element> Art::build_screen(const std::string& label) const {
     auto it = screens_.find(label);
     if (it == screens_.end()) throw ArtError("assets/screens/index.json: no layout for screen " + in_quotes(label));
+    return build_placed(label, expand(it->second, 0));
+}
+
+std::unique_ptr<Element> Art::build_placed(const std::string& label, const std::vector<Placed>& placed) const {
     auto root = std::make_unique<Element>(label, "screen");
-    for (auto& p : expand(it->second, 0)) root->add_child(build(p.spec, p.file, 0));
+    for (auto& p : placed) root->add_child(build(p.spec, p.file, 0));
     return root;
 }
 

@@ -60,7 +60,7 @@ std::vector<BuiltType> built_types() {
     for (const auto& label : entered_screens())
         for (const auto& b : reached_on(label).built) {
             const auto [it, added] = at.try_emplace(b.type, out.size());
-            if (added) out.push_back({b.type, {}, {}});
+            if (added) out.push_back({b.type, {}, {}, b.shown, b.tapped, b.buttons});
             add_new(out[it->second].children, b.children);
             add_new(out[it->second].texts, b.texts);
         }
@@ -78,6 +78,13 @@ Art load_app_art(const std::filesystem::path& dir) {
     Art art = Art::load(dir);
     art.check_screens(entered_screens());
     art.check_built(built_types());
+    std::vector<ScreenNames> screens;
+    for (const auto& label : entered_screens()) {
+        const ScreenRow* row = find_row(label);
+        screens.push_back(
+            {label, row ? "family " + std::to_string(int(row->family)) : label, reached_on(label).placed});
+    }
+    art.check_present(screens);
     // Screens that share a layout and reach the same names in it are checked once.
     std::vector<std::pair<std::string, std::vector<PlacedName>>> checked;
     for (const auto& label : entered_screens()) {

@@ -85,10 +85,10 @@ Reached AppRoot::reached(const std::string& label) {
         out = MenuSlots().declared();
     else if (const ScreenRow* row = find_row(label))
         out = ExerciseChrome().declared(row);
-    out.built.insert(out.built.end(), {{kPanel, {kPanelButton}, {}},
-                                       {kShapeColours, {}, {}},
-                                       {AdPlaceholders::kBanner, {}, {}},
-                                       {AdPlaceholders::kFullscreen, {}, {}}});
+    out.built.insert(out.built.end(), {{kPanel, {}, {}, Shown::AsBuilt, false, {kPanelButton}},
+                                       {kShapeColours, {}, {}, Shown::Never},
+                                       {AdPlaceholders::kBanner, {}, {}, Shown::AsBuilt},
+                                       {AdPlaceholders::kFullscreen, {}, {}, Shown::AsBuilt, true}});
     return out;
 }
 

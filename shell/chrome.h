@@ -29,8 +29,8 @@ struct ExerciseChrome : Slots {
     static bool has_clock(const ScreenRow& r) { return r.extra == Extra::ClockHands; }
 
     // The overlays, moved onto a tapped tile and hidden again.
-    Slot correct{*this, {"correct"}};
-    Slot incorrect{*this, {"incorrect"}};
+    Slot correct{*this, {"correct", Role::Cover}};
+    Slot incorrect{*this, {"incorrect", Role::Cover}};
     // The counter: the question in hand over the questions of the screen.
     Slot counter{*this, {"LCounter"}};
     Part counter_text{counter, "counterText"};

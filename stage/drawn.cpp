@@ -1,5 +1,7 @@
 #include "stage/drawn.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -53,6 +55,123 @@ std::uint64_t drawn_state(const Element& e) {
     Fnv f;
     hash(f, e, nullptr);
     return f.h;
+}
+
+Box Box::joined(const Box& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+Box Box::met(const Box& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+bool draws_itself(const Element& e) {
+    const bool border = e.look.border && e.look.border_width > 0;
+    return e.look.fill || border || e.picture || e.text || e.scroll;
+}
+
+namespace {
+
+// Where a frame puts an element: its origin in stage coordinates and its turn, in degrees
+// clockwise.
+struct Frame {
+    float x = 0, y = 0, angle = 0;
+};
+
+Frame placed_in(const Frame& parent, const Element& e) {
+    const float a = parent.angle * float(M_PI) / 180.0f, c = std::cos(a), s = std::sin(a);
+    const float ex = e.placed_x();
+    return {parent.x + ex * c - e.y * s, parent.y + ex * s + e.y * c, parent.angle + e.rotation};
+}
+
+// The frame a pane's scroll content is placed in: the pane's origin, moved up by the
+// scroll position, not turned.
+Frame content_of(const Frame& pane, const Element& e) { return {pane.x, pane.y - e.scroll->scroll_y, 0}; }
+
+Box box_in(const Frame& f, const Element& e) {
+    const float lx = e.picture ? e.picture->ox : 0, ly = e.picture ? e.picture->oy : 0;
+    if (f.angle == 0) return {f.x + lx, f.y + ly, f.x + lx + e.w, f.y + ly + e.h};
+    const float a = f.angle * float(M_PI) / 180.0f, c = std::cos(a), s = std::sin(a);
+    Box b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (float px : {lx, lx + e.w})
+        for (float py : {ly, ly + e.h}) {
+            const float x = f.x + px * c - py * s, y = f.y + px * s + py * c;
+            b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+        }
+    return b;
+}
+
+// The inside of a pane, where its content shows.
+Box inside_of(const Frame& f, const Element& pane) {
+    const float inset = pane.look.border ? pane.look.border_width : 0;
+    return {f.x + inset, f.y + inset, f.x + pane.w - inset, f.y + pane.h - inset};
+}
+
+class Order {
+public:
+    explicit Order(const Stage& stage) : stage_(stage) {}
+
+    void draw(const Element& e, const Frame& parent, float parent_alpha, const Box& clip, bool lifting = false) {
+        if (e.alpha <= 0) return;
+        if (&e == stage_.topmost()) lift();
+        if (e.raised && !lifting) {
+            raised_.push_back({&e, parent, parent_alpha});
+            return;
+        }
+        const Frame f = placed_in(parent, e);
+        const float own = std::min(e.alpha, 1.0f), alpha = e.solid ? own : parent_alpha * own;
+        if (alpha * 255.0f < 0.5f) return;
+        const Box b = box_in(f, e);
+        out.push_back({&e, b, b.met(clip), alpha});
+        for (const auto& c : e.children()) draw(*c, f, alpha, clip);
+        if (e.scroll && e.scroll->content)
+            draw(*e.scroll->content, content_of(f, e), alpha, inside_of(f, e).met(clip));
+    }
+    // Draws what was put off (not putting it off again), where the stage is not clipped.
+    void lift() {
+        auto waiting = std::move(raised_);
+        raised_.clear();
+        for (const auto& r : waiting) draw(*r.e, r.parent, r.alpha, kStage, true);
+    }
+
+    static constexpr Box kStage{0, 0, kStageWidth, kStageHeight};
+    std::vector<Drawn> out;
+
+private:
+    struct Raised {
+        const Element* e;
+        Frame parent;
+        float alpha;
+    };
+    const Stage& stage_;
+    std::vector<Raised> raised_;
+};
+
+}  // namespace
+
+Box drawn_box(const Element& e) {
+    std::vector<const Element*> chain;
+    for (const Element* p = &e; p; p = p->parent()) chain.push_back(p);
+    Frame f;
+    const Element* holder = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Element& c = **it;
+        if (holder && holder->scroll && holder->scroll->content.get() == &c) f = content_of(f, *holder);
+        f = placed_in(f, c);
+        holder = &c;
+    }
+    // The loop placed `e` itself last; its box is drawn in its own frame.
+    return box_in(f, e);
+}
+
+std::vector<Drawn> drawing_order(const Stage& stage) {
+    Order o(stage);
+    o.draw(stage.root(), Frame{}, 1, Order::kStage);
+    o.lift();
+    o.draw(stage.top_layer(), Frame{}, 1, Order::kStage);
+    return std::move(o.out);
 }
 
 }  // namespace tapsums

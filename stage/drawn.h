@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "stage/stage.h"
 
@@ -36,5 +37,38 @@ void drawn_fields(const Element& e, F&& f) {
 std::uint64_t drawn_state(const Stage& stage);
 // The same of one element and what it holds, drawn on its own.
 std::uint64_t drawn_state(const Element& e);
+
+// A box in stage coordinates, from its top-left (x0, y0) to its bottom-right (x1, y1).
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return !(x1 > x0 && y1 > y0); }
+    bool holds(float px, float py) const { return px >= x0 && py >= y0 && px < x1 && py < y1; }
+    bool within(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    Box joined(const Box& o) const;
+    Box met(const Box& o) const;
+};
+
+// Whether the element itself draws something: a fill or a border, a picture, a text field
+// (written or still to be written) or a scroll pane. A group draws only through its parts.
+bool draws_itself(const Element& e);
+// Where the element draws itself: its box, or its picture where the picture's offsets put
+// it, in stage coordinates as a frame places it: turned by its own and its holders'
+// rotations about their origins (the box then holds the turned corners), scroll content
+// moved up by its pane's scroll position and not turned.
+Box drawn_box(const Element& e);
+
+// One element a frame draws, with where it draws itself and the part of that a scroll
+// pane lets show.
+struct Drawn {
+    const Element* e;
+    Box box, shown;
+    float alpha;  // the strength it is drawn at (its holders' dimming included)
+};
+// What a frame draws, bottom to top: the root, then the top layer; each element before its
+// children, and its children before its scroll content, which shows only inside the pane;
+// a raised element put off until the rest of the root is drawn or the topmost element is
+// reached. An element at alpha 0 is left out with all it holds.
+std::vector<Drawn> drawing_order(const Stage& stage);
 
 }  // namespace tapsums

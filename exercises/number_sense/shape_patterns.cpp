@@ -15,7 +15,7 @@ const std::array<const char*, 6> kShapes = {"Square", "Triangle", "Rectangle1", 
 const char* const kChoiceTile = "ShapeChoice";  // the tile each choice stands on
 
 std::vector<BuiltType> shape_pictures() {
-    std::vector<BuiltType> out = {{kChoiceTile, {}, {}}};
+    std::vector<BuiltType> out = {{kChoiceTile, {}, {}, Shown::ByCode, true}};
     for (const char* k : kShapes) out.push_back({k, {}, {}});
     return out;
 }
@@ -23,6 +23,8 @@ std::vector<BuiltType> shape_pictures() {
 // The question panel; the shapes and their tiles are built for each question.
 struct ShapePatternSlots : Slots {
     Slot question{*this, kQuestionPanel};
+    // The board the shapes stand on.
+    Slot board{*this, {"patroonbord"}};
     Builds pictures{*this, shape_pictures()};
 };
 

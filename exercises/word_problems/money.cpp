@@ -7,7 +7,12 @@ namespace tapsums {
 
 namespace {
 
-class Money : public SingleQuestionOn<WordProblemSlots> {
+// The question and its tiles over the picture of money that the screen shows.
+struct MoneySlots : WordProblemSlots {
+    Slot picture{*this, {"money_picture"}};
+};
+
+class Money : public SingleQuestionOn<MoneySlots> {
 public:
     Money(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 

@@ -57,7 +57,12 @@ const Story kStories[3] = {
       {" pakke. ", " bags. "}}},
 };
 
-class MultiplicationWords : public SingleQuestionOn<WordProblemSlots> {
+// The question and its tiles over the picture of treats that the screen shows.
+struct MultiplicationWordSlots : WordProblemSlots {
+    Slot picture{*this, {"treats_picture"}};
+};
+
+class MultiplicationWords : public SingleQuestionOn<MultiplicationWordSlots> {
 public:
     MultiplicationWords(const ScreenRow& row, AppRoot& root) : SingleQuestionOn(root, row, CycleVariant::Plain) {}
 

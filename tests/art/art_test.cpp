@@ -125,6 +125,13 @@ const std::string kHugeJson = R"({"elements": [)" + std::string(1 << 20, ' ') + 
 const std::string kHugeSvg = svg_with("<!--" + std::string(32 << 10, 'x') + "-->");
 const std::string kManyShapes = svg_with(repeated("<rect width='1' height='1'/>", 257));
 const std::string kManyNumbers = svg_with("<path d='M0 0" + repeated(" L1 1", 1000) + "'/>");
+const std::string kBox = R"({"name": "b", "kind": "box", "x": 0, "y": 0, "w": 1, "h": 1})";
+const std::string kManyElements = R"({"elements": [)" + repeated(kBox + ",", 256) + kBox + "]}";
+// 128 tiles of two elements each, and one more box
+const std::string kManyTiles =
+    R"({"elements": [)" + repeated(R"({"name": "t", "type": "Tile", "x": 1, "y": 2},)", 128) + kBox + "]}";
+const std::string kManyParts = R"({"Tile": {"kind": "box", "w": 10, "h": 10, "children": [)" +
+                               repeated(kBox + ",", 256) + R"({"name": "textnumber", "kind": "text"}]}})";
 
 class ArtBroken : public ::testing::TestWithParam<Broken> {};
 
@@ -228,6 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
                "assets/pictures/p.svg: the number 1e400 is too large"},
         Broken{"pictures/p.svg", kManyShapes.c_str(), "assets/pictures/p.svg: holds more than 256 elements"},
         Broken{"pictures/p.svg", kManyNumbers.c_str(), "assets/pictures/p.svg: holds more than 2000 numbers"},
+        // layouts and types that build more elements than a frame draws quickly
+        Broken{"screens/s.json", kManyElements.c_str(), "assets/screens/s.json: builds 257 elements, more than 256"},
+        Broken{"screens/s.json", kManyTiles.c_str(), "assets/screens/s.json: builds 257 elements"},
+        Broken{"screens/z.json", kManyElements.c_str(), "assets/screens/z.json: builds 257 elements"},
+        Broken{"symbols.json", kManyParts.c_str(), "assets/symbols.json: type 'Tile' builds 258 elements, more than 256"},
         Broken{"pictures/p.svg",
                "<svg width='40' height='40'><path d='M0 0 L40 40' stroke='#000' stroke-dasharray='0.01'/></svg>",
                "assets/pictures/p.svg: has a dashed stroke"}));
@@ -243,7 +255,8 @@ TEST(ArtLoader, APictureColourIsNoNumberAndAnUndashedStrokeIsTaken) {
 // FIFO would block the start for ever, /dev/zero would be read until memory runs out.
 struct NotAFile {
     const char* file;
-    const char* what;  // "fifo", "zero" (a link to /dev/zero) or "folder"
+    const char* what;  // "fifo", "zero" (a link to /dev/zero), "folder" or "loop" (a link to itself)
+    const char* fault = "is not a regular file";
 };
 
 class ArtNotAFile : public ::testing::TestWithParam<NotAFile> {};
@@ -258,13 +271,16 @@ TEST_P(ArtNotAFile, IsOneLineNamingIt) {
     }
     if (what == "zero") fs::create_symlink("/dev/zero", p);
     if (what == "folder") fs::create_directory(p);
-    EXPECT_EQ(f.error(), "assets/" + std::string(GetParam().file) + ": is not a regular file");
+    if (what == "loop") fs::create_symlink(p.filename(), p);
+    EXPECT_EQ(f.error(), "assets/" + std::string(GetParam().file) + ": " + GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ArtNotAFile,
                          ::testing::Values(NotAFile{"symbols.json", "fifo"}, NotAFile{"screens/s.json", "zero"},
                                            NotAFile{"screens/index.json", "folder"}, NotAFile{"pictures/p.svg", "fifo"},
-                                           NotAFile{"pictures/p.svg", "zero"}, NotAFile{"pictures/p.svg", "folder"}));
+                                           NotAFile{"pictures/p.svg", "zero"}, NotAFile{"pictures/p.svg", "folder"},
+                                           NotAFile{"looks.json", "loop", "cannot be read"},
+                                           NotAFile{"symbols.json", "loop", "cannot be read"}));
 
 TEST(ArtLoader, AFaultInAnIncludedLayoutIsNamedByTheIncludedFile) {
     Fixture f;
@@ -415,6 +431,70 @@ struct AssetCopy {
     }
 };
 
+struct Reshaped {
+    const char* file;   // under assets/
+    const char* type;
+    const char* child;  // a direct child of the type, or null for the type itself
+    const char* key;
+    double value;       // NaN removes the key
+    const char* expect;
+};
+
+class ArtBuiltShown : public ::testing::TestWithParam<Reshaped> {};
+
+// A type the code builds or reaches, given a place or a size where it cannot be used,
+// stops the app at start with one line naming the type's file: the panel's button and the
+// full-screen advertisement over the stage, the sheets and the shape tiles within their own
+// box, a clock hand the code shows later, an overlay's badge.
+TEST_P(ArtBuiltShown, IsCheckedAtStart) {
+    const Reshaped& r = GetParam();
+    AssetCopy a;
+    nlohmann::json j = a.read(r.file);
+    nlohmann::json* spec = &j[r.type];
+    if (r.child)
+        for (auto& c : j[r.type]["children"])
+            if (c["name"] == r.child) spec = &c;
+    ASSERT_TRUE(!r.child || spec != &j[r.type]) << r.child;
+    if (std::isnan(r.value))
+        spec->erase(r.key);
+    else
+        (*spec)[r.key] = r.value;
+    EXPECT_EQ(a.error_with(r.file, j), r.expect);
+}
+
+const double kGone = std::nan("");
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ArtBuiltShown,
+    ::testing::Values(
+        Reshaped{"symbols.json", "Networkbutton", "exitbutton", "x", 9999,
+                 "assets/symbols.json: type 'Networkbutton': child 'exitbutton': draws outside the 480 x 800 stage "
+                 "(x 9999 .. 10183, y 500 .. 556), where no child sees it"},
+        Reshaped{"symbols.json", "Networkbutton", "exitbutton", "h", kGone,
+                 "assets/symbols.json: type 'Networkbutton': child 'exitbutton': is drawn but has no height"},
+        Reshaped{"symbols.json", "Networkbutton", "card", "h", kGone,
+                 "assets/symbols.json: type 'Networkbutton': child 'card': is drawn but has no height"},
+        Reshaped{"symbols/ads.json", "AdFullscreen", nullptr, "w", 0,
+                 "assets/symbols/ads.json: type 'AdFullscreen': is drawn but has no width"},
+        Reshaped{"symbols/ads.json", "AdFullscreen", nullptr, "y", 9999,
+                 "assets/symbols/ads.json: type 'AdFullscreen': draws outside the 480 x 800 stage "
+                 "(x 0 .. 480, y 9999 .. 10799), where no child sees it"},
+        Reshaped{"symbols/long_sums.json", "Level1", "s11", "x", 9999,
+                 "assets/symbols/long_sums.json: type 'Level1': child 's11': draws outside its own box "
+                 "(x 9999 .. 10047, y 58 .. 102), where no child sees it"},
+        Reshaped{"symbols/pictures.json", "ShapeChoice", nullptr, "h", 0,
+                 "assets/symbols/pictures.json: type 'ShapeChoice': has no height, though its parts stand within it"},
+        Reshaped{"symbols/measurement_words.json", "Klok", "lh3", "w", 0,
+                 "assets/symbols/measurement_words.json: type 'Klok': child 'lh3': is drawn but has no width"},
+        Reshaped{"symbols.json", "CorrectMovieflashcard", "badge", "h", 0,
+                 "assets/symbols.json: type 'CorrectMovieflashcard': child 'badge': is drawn but has no height"},
+        Reshaped{"symbols/pictures.json", "McApple", nullptr, "h", 9999,
+                 "assets/symbols/pictures.json: type 'McApple': is 40 x 9999, larger than the 480 x 800 stage it is "
+                 "shown on"},
+        Reshaped{"symbols/pictures.json", "ShapeChoice", "plate", "w", 800,
+                 "assets/symbols/pictures.json: type 'ShapeChoice': child 'plate': draws outside its own box "
+                 "(x 0 .. 800, y 0 .. 80), where no child sees it"}));
+
 // Every child the code reaches in a type, whether it builds the type or reaches a placed
 // element of it, taken away in turn, stops the app at start with a line naming the file
 // that defines the type.
@@ -462,8 +542,9 @@ std::vector<std::string> screens_in_order() {
 class ArtPlacedReached : public ::testing::TestWithParam<std::string> {};
 
 // Every placed element a screen's code reaches, taken out of the layout file it stands in
-// (the screen's own or an included one), stops the app at start with one line naming the
-// screen's layout and the element, unless a screen checked before reaches it there.
+// (the screen's own or an included one), stops the app at start with one line naming that
+// file and the element, unless a screen checked before reaches it there. (Where two
+// included files serve the same screens, the line names both.)
 TEST_P(ArtPlacedReached, EachElementItsCodeReachesIsCheckedAtStart) {
     AssetCopy a;
     const nlohmann::json index = a.read("screens/index.json");
@@ -502,11 +583,35 @@ TEST_P(ArtPlacedReached, EachElementItsCodeReachesIsCheckedAtStart) {
         if (!checked_before.insert({file, name}).second) continue;
         nlohmann::json j = a.read(file);
         j["elements"].erase(holds(j, name));
-        EXPECT_EQ(a.error_with(file, j), "assets/" + layout + ": screen " + label + " has no element '" + name + "'");
+        const std::string e = a.error_with(file, j);
+        EXPECT_NE(e.substr(0, e.find(": screen ")).find("assets/" + file), std::string::npos) << e;
+        EXPECT_NE(e.find(" has no element '" + name + "'"), std::string::npos) << e;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArtPlacedReached, ::testing::ValuesIn(screens_in_order()));
+
+// A screen given another layout in the index, or a layout that lost an include, is named
+// where the fault stands: the index, or the layout that lacks the include.
+TEST(ArtReached, AnIndexEntryOrAnIncludeThatLeavesOutWhatTheCodeReachesIsNamed) {
+    AssetCopy a;
+    nlohmann::json index = a.read("screens/index.json");
+    index["Vraag11"] = "multiples";
+    EXPECT_EQ(a.error_with("screens/index.json", index),
+              "assets/screens/index.json: 'Vraag11' names layout 'multiples' of other screens, where screen Vraag11 has "
+              "no element 'money_picture'");
+    index = a.read("screens/index.json");
+    index["Hoof"] = "money";
+    EXPECT_EQ(a.error_with("screens/index.json", index),
+              "assets/screens/index.json: 'Hoof' names layout 'money' of other screens, where screen Hoof has no element "
+              "'hooftotsiens'");
+    nlohmann::json layout = a.read("screens/place_value.json");
+    auto& e = layout["elements"];
+    e.erase(std::find(e.begin(), e.end(), nlohmann::json{{"include", "chrome"}}));
+    EXPECT_EQ(a.error_with("screens/place_value.json", layout),
+              "assets/screens/place_value.json: screen Vraag1 has no element 'LCounter' (other screens take it from "
+              "assets/screens/chrome.json)");
+}
 
 // A child's text taken away leaves a blank tile: the tile's type names the fault.
 TEST(ArtReached, ATileWhoseTextIsGoneIsCheckedAtStart) {
@@ -591,19 +696,24 @@ struct Misplaced {
 
 class ArtPlaced : public ::testing::TestWithParam<Misplaced> {};
 
-// Buttons "b", answer tiles "a1", "a2" and a label "l", as the code names them, each where
-// the screen has it.
-TEST_P(ArtPlaced, AButtonOrAnswerTileAChildCannotUseIsReportedAtStart) {
+// Buttons "b" (of z) and "lb" (labelled), answer tiles "a1", "a2" and a label "l", as the
+// code names them, each where the screen has it: 60 x 60 tiles, with a label of their size.
+TEST_P(ArtPlaced, WhatAScreenShowsAChildCannotUseIsReportedAtStart) {
     Fixture f;
+    f.write("symbols.json", R"({"Tile": {"kind": "box", "w": 60, "h": 60, "fill": "white",
+        "children": [{"name": "textnumber", "kind": "text", "w": 60, "h": 60}]},
+        "Pane": {"kind": "scroll", "w": 100, "h": 100, "content": {"kind": "group", "w": 100, "h": 300,
+            "children": [{"name": "row", "kind": "text", "y": 250, "w": 100, "h": 40}]}}})");
     f.write("screens/s.json", std::string(R"({"elements": [)") + GetParam().elements + R"(, {"include": "z"}]})");
-    f.write("screens/z.json", R"({"elements": [{"name": "b", "type": "Tile", "x": 0, "y": 0}]})");
+    f.write("screens/z.json", R"({"elements": [{"name": "b", "type": "Tile", "x": 400, "y": 700}]})");
     std::string e;
     try {
         const Art a = Art::load(f.dir);
         const auto screen = a.build_screen("S");
         std::vector<PlacedName> reached;
         for (const PlacedName& n : {PlacedName{"l", Role::Label}, PlacedName{"b", Role::Button},
-                                    PlacedName{"a1", Role::AnswerTile}, PlacedName{"a2", Role::AnswerTile}})
+                                    PlacedName{"lb", Role::LabelledButton}, PlacedName{"a1", Role::AnswerTile},
+                                    PlacedName{"a2", Role::AnswerTile}})
             if (screen->child(n.name)) reached.push_back(n);
         a.check_placed("S", reached);
     } catch (const ArtError& err) {
@@ -615,37 +725,71 @@ TEST_P(ArtPlaced, AButtonOrAnswerTileAChildCannotUseIsReportedAtStart) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ArtPlaced,
     ::testing::Values(
-        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0}, {"name": "a2", "type": "Tile", "x": 10, "y": 0},
-                    {"name": "l", "kind": "text", "x": 0, "y": 0}, {"name": "other", "type": "Tile", "x": 0, "y": 0})",
+        // usable: a plate beneath a tile, a text over one, a hidden box off the stage, a pane's
+        // rows below its fold, targets at the stage's edges
+        Misplaced{R"({"name": "plate", "kind": "box", "x": 0, "y": 0, "w": 200, "h": 200, "fill": "pale"},
+                    {"name": "a1", "type": "Tile", "x": 0, "y": 0}, {"name": "a2", "type": "Tile", "x": 60, "y": 0},
+                    {"name": "l", "kind": "text", "x": 0, "y": 0, "w": 120, "h": 60},
+                    {"name": "gone", "kind": "box", "x": 9999, "y": 0, "w": 10, "h": 10, "fill": "pale", "alpha": 0},
+                    {"name": "p", "type": "Pane", "x": 200, "y": 200}, {"name": "other", "type": "Tile", "x": 420, "y": 0})",
                   ""},
-        Misplaced{R"({"name": "a1", "type": "Tile", "x": 470, "y": 790}, {"name": "a2", "type": "Tile", "x": -9, "y": -9})",
-                  ""},
+        // drawn off the stage, or with no area
         Misplaced{R"({"name": "a1", "type": "Tile", "x": 480, "y": 0})",
-                  "assets/screens/s.json: element 0 'a1': lies wholly off the 480 x 800 stage (x 480 .. 490, y 0 .. 10), "
-                  "out of a child's reach"},
+                  "assets/screens/s.json: element 0 'a1': draws outside the 480 x 800 stage (x 480 .. 540, y 0 .. 60), "
+                  "where no child sees it"},
         Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": -10})",
-                  "assets/screens/s.json: element 0 'a1': lies wholly off the 480 x 800 stage (x 0 .. 10, y -10 .. 0), "
-                  "out of a child's reach"},
-        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0}, {"name": "a2", "type": "Tile", "x": 9, "y": 9})",
-                  "assets/screens/s.json: element 1 'a2': overlaps answer tile 'a1' on screen layout 's'"},
+                  "assets/screens/s.json: element 0 'a1': draws outside the 480 x 800 stage (x 0 .. 60, y -10 .. 50), "
+                  "where no child sees it"},
+        Misplaced{R"({"name": "t", "kind": "text", "x": 0, "y": 0, "w": 9999, "h": 20})",
+                  "assets/screens/s.json: element 0 't': draws outside the 480 x 800 stage (x 0 .. 9999, y 0 .. 20), "
+                  "where no child sees it"},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0, "set": {"textnumber": {"x": 9999}}})",
+                  "assets/screens/s.json: element 0 'a1': set 'textnumber': draws outside the 480 x 800 stage "
+                  "(x 9999 .. 10059, y 0 .. 60), where no child sees it"},
+        Misplaced{R"({"name": "t", "kind": "text", "x": 0, "y": 0, "w": 100})",
+                  "assets/screens/s.json: element 0 't': is drawn but has no height"},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0, "w": -0.0})",
+                  "assets/screens/s.json: element 0 'a1': is drawn but has no width"},
+        Misplaced{R"({"name": "p", "type": "Pane", "x": 0, "y": 0, "set": {"row": {"x": 50}}})",
+                  "assets/screens/s.json: element 0 'p': set 'row': draws outside its pane (x 50 .. 150, y 250 .. 290), "
+                  "where no child sees it"},
+        // targets that do not cover what they draw, overlap, or are hidden
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0, "h": 10})",
+                  "assets/screens/s.json: element 0 'a1': takes taps in x 0 .. 60, y 0 .. 10 but draws over "
+                  "x 0 .. 60, y 0 .. 60"},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0}, {"name": "a2", "type": "Tile", "x": 40, "y": 40})",
+                  "assets/screens/s.json: element 1 'a2': overlaps 'a1', which takes taps too"},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0}, {"name": "a2", "type": "Tile", "x": 10, "y": 10})",
+                  "assets/screens/s.json: element 1 'a2': hides 'a1', which takes taps, at its centre"},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0},
+                    {"name": "lb", "kind": "text", "text": "go", "x": 10, "y": 10, "w": 60, "h": 60})",
+                  "assets/screens/s.json: element 0 'a1': a tap at its centre does not reach it"},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 0, "y": 0},
+                    {"name": "cover", "kind": "box", "x": 0, "y": 0, "w": 480, "h": 100, "fill": "pale"})",
+                  "assets/screens/s.json: element 1 'cover': hides 'a1', which takes taps, at its centre"},
+        Misplaced{R"({"name": "a1", "type": "Tile", "x": 400, "y": 700})",
+                  "assets/screens/z.json: element 0 'b': hides 'a1', which takes taps, at its centre"},
+        // labels without a text
         Misplaced{R"({"name": "a1", "kind": "box", "x": 0, "y": 0, "w": 10, "h": 10})",
                   "assets/screens/s.json: element 0 'a1': must hold a text (its own or a 'textnumber')"},
         Misplaced{R"({"name": "l", "kind": "box", "x": 0, "y": 0})",
                   "assets/screens/s.json: element 0 'l': must hold a text (its own or a 'textnumber')"}));
 
-// The included layout's own file is named, not the screen that includes it.
-TEST(ArtPlaced, AButtonOffTheStageInAnIncludedLayoutNamesThatLayout) {
+// A fault of a part that a type gives is named by the type's file.
+TEST(ArtPlaced, APartOffTheStageIsNamedWhereItsPlaceIsGiven) {
     Fixture f;
+    f.write("symbols.json", R"({"Tile": {"kind": "box", "w": 60, "h": 60, "fill": "white",
+        "children": [{"name": "textnumber", "kind": "text", "x": 9999, "w": 60, "h": 60}]}})");
     f.write("screens/s.json", R"({"elements": [{"include": "z"}]})");
-    f.write("screens/z.json", R"({"elements": [{"name": "c", "kind": "text", "x": 0, "y": 0},
-        {"name": "b", "type": "Tile", "x": 9999, "y": 0}]})");
+    f.write("screens/z.json", R"({"elements": [{"name": "c", "kind": "text", "x": 0, "y": 0, "w": 10, "h": 10},
+        {"name": "b", "type": "Tile", "x": 0, "y": 100}]})");
     std::string e;
     try {
         Art::load(f.dir).check_placed("S", {{"b", Role::Button}});
     } catch (const ArtError& err) {
         e = err.what();
     }
-    EXPECT_EQ(e.substr(0, 60), "assets/screens/z.json: element 1 'b': lies wholly off the 48");
+    EXPECT_EQ(e.substr(0, 70), "assets/symbols.json: type 'Tile': child 'textnumber': draws outside th");
 }
 
 TEST(ArtLoader, AnAssetFolderThatCannotBeReachedIsOneLine) {

@@ -14,13 +14,16 @@ import re
 
 STAGE_W, STAGE_H = 480, 800
 BANNER_H = 50  # the bottom of the stage, kept for the banner
-COVER_FILL = "#FFF6E0"
+COVER_FILL = "stage"  # a named colour of assets/colours.json, opaque: the stage's own
 FLOOD_COUNT = 8000
 # The flood is slow to play: only these files get it.
 FLOOD_FILES = ("screens/chrome.json", "screens/keuse.json", "symbols.json")
 FLOOD_TYPE = "Counter"  # in symbols.json: the type on every exercise screen
 # Types the code reads as a palette: the fills of their children, in order, never drawn.
 PALETTES = {"ShapeColours"}
+# Types of the overlays the code lays over a tapped tile: it gives them the tile's place and
+# size, and hides them at 0,0.
+COVERS = {"CorrectMovieflashcard", "InCorrectMovieflashcard"}
 # Where the code names the elements, types, looks and pictures it reaches.
 CODE_DIRS = ("art", "shell", "exercises", "stage")
 
@@ -396,6 +399,10 @@ def reshaped_freely(art, survey, file, s, key, value):
         return HARMLESS, "inside a type nothing uses"
     if file.startswith("symbols") and s.label.split("/")[0] in PALETTES:
         return HARMLESS, "a palette entry: only its fill is read"
+    if (s.role == "type" and s.name in COVERS) or (s.role == "placed" and s.spec.get("type") in COVERS):
+        return HARMLESS, "an overlay: the code gives it the place and size of the tile it covers"
+    if given_by_every_use(art, s, key):
+        return HARMLESS, "every use of the type gives its own"
     base = set_base(art, s) if s.role == "set" else {}
     built = {**base, **s.spec}
     if key in "wh" and draws_nothing(art, survey, s, built):
@@ -410,10 +417,42 @@ def reshaped_freely(art, survey, file, s, key, value):
         return None
     if any(overlap(new, o) and not overlap(old, o) for o in others):
         return None
+    overrides = built.get("set", {})
     for c in art.children(built):
+        c = {**c, **overrides.get(c.get("name"), {})}  # as the element's child overrides leave it
         if inside(art.box(c), frame(old)) and not inside(art.box(c), frame(new)):
             return None
     return WITHIN, "it stays inside what holds it, with an area, overlapping nothing new"
+
+
+def given_by_every_use(art, s, key):
+    """Whether every use of a type that code never builds gives this key itself, to the type
+    (s, a type) or to its direct child (s, in an override of that child), so that the type's
+    own value is never built."""
+    if s.role == "type":
+        name, child = s.name, None
+    elif s.role == "child" and s.parent.role == "type":
+        name, child = s.parent.name, s.name
+    else:
+        return False
+    if art.reached(name):
+        return False
+    uses = [v for doc in art.docs.values() for v in walk_specs(doc) if v.get("type") == name]
+    if child is None:
+        return bool(uses) and all(key in u for u in uses)
+    return bool(uses) and all(key in u.get("set", {}).get(child, {}) for u in uses)
+
+
+def walk_specs(j):
+    """Every object of a document that names a type."""
+    if isinstance(j, dict):
+        if isinstance(j.get("type"), str):
+            yield j
+        for v in j.values():
+            yield from walk_specs(v)
+    elif isinstance(j, list):
+        for v in j:
+            yield from walk_specs(v)
 
 
 def draws_nothing(art, survey, s, built):

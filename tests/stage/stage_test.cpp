@@ -242,6 +242,36 @@ TEST(DrawnState, WhatIsNotDrawnLeavesItAlone) {
     EXPECT_NE(drawn_state(s), before);
 }
 
+// The order a frame draws in: each element before its parts and its parts before its
+// scroll content (shown only inside the pane); a raised element after the rest of the root
+// but beneath the topmost; the top layer last; nothing at alpha 0, nor what it holds.
+TEST(DrawingOrder, FollowsTheStagesLayersAndKeepsScrollContentInItsPane) {
+    Stage s;
+    auto placed = std::make_unique<Element>("screen", "screen");
+    Element& tile = box(*placed, "tile", 10, 10, 50, 50);
+    box(tile, "frame", 0, 0, 50, 50).raised = true;
+    Element& hidden = box(*placed, "hidden", 0, 0, 10, 10);
+    hidden.alpha = 0;
+    box(hidden, "inside", 0, 0, 5, 5);
+    Element& pane = box(*placed, "pane", 0, 100, 100, 100);
+    auto sheet = std::make_unique<Element>("sheet", "group");
+    box(*sheet, "row", 0, 150, 100, 40);
+    pane.set_scroll_content(std::move(sheet));
+    pane.scroll->scroll_y = 20;
+    s.set_screen(std::move(placed));
+    s.add_topmost(std::make_unique<Element>("panel", "group"));
+    s.add_to_root(std::make_unique<Element>("question", "text"));
+    s.top_layer().add_child(std::make_unique<Element>("ad", "box"));
+    std::vector<std::string> names;
+    for (const Drawn& d : drawing_order(s)) names.push_back(d.e->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"root", "screen", "tile", "pane", "sheet", "row", "question", "frame",
+                                               "panel", "top", "ad"}));
+    const Drawn row = drawing_order(s)[5];
+    EXPECT_EQ(row.box.y0, 230);  // 100 + 150 - 20
+    EXPECT_EQ(row.shown.y1, 200);  // the pane's foot
+    EXPECT_EQ(drawn_box(*s.screen_layer().find("row")).y0, 230);
+}
+
 TEST(Anchor, AChildAnchoredRightKeepsItsPlaceAtTheParentsRightEdge) {
     Stage s;
     auto placed = std::make_unique<Element>("screen", "screen");
