@@ -172,13 +172,12 @@ void DesktopApp::open_display() {
 }
 
 void DesktopApp::start() {
-    // The art is read and its pictures checked on a thread of their own while SDL opens the
-    // display, which takes longer. That thread's SDL calls are SDL_image's rasteriser and
-    // SDL's surfaces, which may be used from any thread on surfaces of its own (the format
-    // list is locked); the one thing they share unlocked, the processor's features that SDL
-    // looks up the first time it needs them, is looked up here first. The thread is joined
-    // before anything else is made on SDL, and before SDL is shut down (the session ends
-    // after start() returns or throws).
+    // The art is read and checked on threads of their own while SDL opens the display. Their
+    // SDL calls are SDL_image's rasteriser and SDL's surfaces, which may be used from any
+    // thread on surfaces of its own (the format list is locked); the one thing they share
+    // unlocked, the processor's features that SDL looks up the first time it needs them, is
+    // looked up here first. The threads are joined before anything else is made on SDL, and
+    // before SDL is shut down (the session ends after start() returns or throws).
 #if defined(__SANITIZE_ADDRESS__)
     // This build's allocator is not safe across a fork, and opening the display can fork (the
     // session bus starts itself): a child forked while the art thread allocates hangs. Here the
@@ -189,8 +188,12 @@ void DesktopApp::start() {
 #endif
     SDL_SIMDGetAlignment();
     auto loading = std::async(fork_safe ? std::launch::async : std::launch::deferred, [dir = place_.dir] {
-        auto art = std::make_unique<Art>(load_app_art(dir));
-        sdl::check_pictures_draw(*art);
+        auto art = std::make_unique<Art>(Art::load(dir));
+        // The pictures are checked beside the other checks, which only read the art too; a
+        // fault those find is the one reported (the pictures' thread is joined first).
+        auto pictures = std::async(std::launch::async, [&a = *art] { sdl::check_pictures_draw(a); });
+        check_app_art(*art);
+        pictures.get();
         return art;
     });
     if (!fork_safe) loading.wait();

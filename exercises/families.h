@@ -45,9 +45,12 @@ std::vector<BuiltType> built_types();
 // Every screen the app can enter: the title, the menu and each row of the section table.
 std::vector<std::string> entered_screens();
 
-// The app's art: loads `dir` and checks that every screen's layout holds what its code
-// reaches and that every type built at run time is there with the children the code
-// reaches, so that a broken asset set never starts. Throws ArtError.
+// The app's art: loads `dir` and checks it (check_app_art), so that a broken asset set
+// never starts. Throws ArtError.
 Art load_app_art(const std::filesystem::path& dir);
+// Checks that every screen's layout holds what its code reaches and shows it where a child
+// can use it, and that every type built at run time is there with the children the code
+// reaches. Only reads `art`. Throws ArtError.
+void check_app_art(const Art& art);
 
 }  // namespace tapsums

@@ -76,6 +76,11 @@ std::vector<std::string> entered_screens() {
 
 Art load_app_art(const std::filesystem::path& dir) {
     Art art = Art::load(dir);
+    check_app_art(art);
+    return art;
+}
+
+void check_app_art(const Art& art) {
     art.check_screens(entered_screens());
     art.check_built(built_types());
     std::vector<ScreenNames> screens;
@@ -95,7 +100,6 @@ Art load_app_art(const std::filesystem::path& dir) {
     }
     art.check_looks({kRestingLook}, {kStageLook, kLetterboxLook, kMarkedLook, kDimmedLook});
     AppRoot::shape_colours(art);
-    return art;
 }
 
 }  // namespace tapsums
