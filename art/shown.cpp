@@ -13,12 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-bool within_element(const Element* e, const Element* outer) {
-    for (; e; e = e->parent())
-        if (e == outer) return true;
-    return false;
-}
-
 // Scroll content shows through its pane: a part of it need only lie within what the pane
 // scrolls over (the pane's width, from its top to the content's foot), not on the stage.
 const Element* pane_of(const Element& e) {
@@ -120,7 +114,7 @@ void Art::check_shown(Stage& stage, const Box& room, const char* room_name, cons
         if (!(t.h > 0)) throw ArtError(where(t, Field::Height) + ": takes taps but has no height");
         Box drawn;
         for (const Drawn& d : order)
-            if (within_element(d.e, &t) && draws_itself(*d.e)) drawn = drawn.joined(d.box);
+            if (within(d.e, &t) && draws_itself(*d.e)) drawn = drawn.joined(d.box);
         if (!drawn.empty() && !drawn.within(box))
             throw ArtError(where(t, drawn.x0 < box.x0 || drawn.x1 > box.x1 ? Field::Width : Field::Height) +
                            ": takes taps in " + span(box) + " but draws over " + span(drawn));
@@ -135,7 +129,7 @@ void Art::check_shown(Stage& stage, const Box& room, const char* room_name, cons
         bool above = false;
         for (const Drawn& d : order) {
             above |= d.e == &t;
-            if (above && !within_element(d.e, &t) && hides(d) && d.shown.holds(cx, cy))
+            if (above && !within(d.e, &t) && hides(d) && d.shown.holds(cx, cy))
                 throw ArtError(where(*d.e, Field::Across) + ": hides " + in_quotes(t.name) +
                                ", which takes taps, at its centre");
         }

@@ -22,16 +22,6 @@ void VirtualApp::launch() { root.launch(); }
 
 Element* VirtualApp::find(const std::string& name) { return find_topmost(stage.root(), name); }
 
-namespace {
-
-bool within(const Element* e, const Element* outer) {
-    for (; e; e = e->parent())
-        if (e == outer) return true;
-    return false;
-}
-
-}  // namespace
-
 std::string VirtualApp::tap_refusal(const std::string& name) {
     Element* e = find(name);
     if (!e) return "no element named '" + name + "' is shown";

@@ -139,6 +139,12 @@ float Element::effective_alpha() const {
     return a;
 }
 
+bool within(const Element* e, const Element* outer) {
+    for (; e; e = e->parent())
+        if (e == outer) return true;
+    return false;
+}
+
 std::unique_ptr<Element> make_text_field(const std::string& name, const TextFormat& f) {
     auto e = std::make_unique<Element>(name, "text");
     e->text.emplace();

@@ -164,6 +164,10 @@ private:
     std::shared_ptr<Element*> token_;
 };
 
+// Whether `e` is `outer` or one of its parts, however deep (a scroll pane's content counts
+// as the pane's part).
+bool within(const Element* e, const Element* outer);
+
 std::unique_ptr<Element> make_text_field(const std::string& name, const TextFormat& f);
 
 }  // namespace tapsums

@@ -54,12 +54,6 @@ bool contains_target(const Element& e, float ox, float oy, float px, float py) {
 
 namespace {
 
-bool within(const Element* e, const Element* outer) {
-    for (; e; e = e->parent())
-        if (e == outer) return true;
-    return false;
-}
-
 // Either holds the other: a part of the target, or what the target stands on.
 bool related(const Element& a, const Element& b) { return within(&a, &b) || within(&b, &a); }
 
