@@ -74,12 +74,6 @@ bool draws_itself(const Element& e) {
 
 namespace {
 
-// Where a frame puts an element: its origin in stage coordinates and its turn, in degrees
-// clockwise.
-struct Frame {
-    float x = 0, y = 0, angle = 0;
-};
-
 Frame placed_in(const Frame& parent, const Element& e) {
     const float a = parent.angle * float(M_PI) / 180.0f, c = std::cos(a), s = std::sin(a);
     const float ex = e.placed_x();
@@ -109,44 +103,61 @@ Box inside_of(const Frame& f, const Element& pane) {
     return {f.x + inset, f.y + inset, f.x + pane.w - inset, f.y + pane.h - inset};
 }
 
-class Order {
+class Walk {
 public:
-    explicit Order(const Stage& stage) : stage_(stage) {}
+    Walk(const Stage& stage, DrawingVisitor& visitor) : stage_(stage), visitor_(visitor) {}
 
-    void draw(const Element& e, const Frame& parent, float parent_alpha, const Box& clip, bool lifting = false) {
+    void element(const Element& e, const DrawStep& parent, bool lifting = false) {
         if (e.alpha <= 0) return;
         if (&e == stage_.topmost()) lift();
         if (e.raised && !lifting) {
-            raised_.push_back({&e, parent, parent_alpha});
+            raised_.push_back({&e, parent});
             return;
         }
-        const Frame f = placed_in(parent, e);
-        const float own = std::min(e.alpha, 1.0f), alpha = e.solid ? own : parent_alpha * own;
-        if (alpha * 255.0f < 0.5f) return;
-        const Box b = box_in(f, e);
-        out.push_back({&e, b, b.met(clip), alpha});
-        for (const auto& c : e.children()) draw(*c, f, alpha, clip);
-        if (e.scroll && e.scroll->content)
-            draw(*e.scroll->content, content_of(f, e), alpha, inside_of(f, e).met(clip));
+        const float own = std::min(e.alpha, 1.0f);
+        const DrawStep step{&e, placed_in(parent.frame, e), e.solid ? own : parent.alpha * own, parent.dimmed || own < 1};
+        if (step.alpha * 255.0f < 0.5f) return;
+        visitor_.draw(step);
+        for (const auto& c : e.children()) element(*c, step);
+        if (e.scroll && e.scroll->content) {
+            if (visitor_.enter_pane(step))
+                element(*e.scroll->content, DrawStep{&e, content_of(step.frame, e), step.alpha, step.dimmed});
+            visitor_.leave_pane(step);
+        }
     }
-    // Draws what was put off (not putting it off again), where the stage is not clipped.
+    // Draws what was put off (not putting it off again).
     void lift() {
         auto waiting = std::move(raised_);
         raised_.clear();
-        for (const auto& r : waiting) draw(*r.e, r.parent, r.alpha, kStage, true);
+        for (const auto& [e, parent] : waiting) element(*e, parent, true);
     }
-
-    static constexpr Box kStage{0, 0, kStageWidth, kStageHeight};
-    std::vector<Drawn> out;
 
 private:
     struct Raised {
         const Element* e;
-        Frame parent;
-        float alpha;
+        DrawStep parent;
     };
     const Stage& stage_;
+    DrawingVisitor& visitor_;
     std::vector<Raised> raised_;
+};
+
+class Order final : public DrawingVisitor {
+public:
+    void draw(const DrawStep& s) override {
+        const Box b = box_in(s.frame, *s.e);
+        out.push_back({s.e, b, b.met(clips_.back()), s.alpha});
+    }
+    bool enter_pane(const DrawStep& pane) override {
+        clips_.push_back(inside_of(pane.frame, *pane.e).met(clips_.back()));
+        return true;
+    }
+    void leave_pane(const DrawStep&) override { clips_.pop_back(); }
+
+    std::vector<Drawn> out;
+
+private:
+    std::vector<Box> clips_{Box{0, 0, kStageWidth, kStageHeight}};
 };
 
 }  // namespace
@@ -166,11 +177,16 @@ Box drawn_box(const Element& e) {
     return box_in(f, e);
 }
 
+void walk_drawing(const Stage& stage, DrawingVisitor& visitor) {
+    Walk w(stage, visitor);
+    w.element(stage.root(), DrawStep{});
+    w.lift();
+    w.element(stage.top_layer(), DrawStep{});
+}
+
 std::vector<Drawn> drawing_order(const Stage& stage) {
-    Order o(stage);
-    o.draw(stage.root(), Frame{}, 1, Order::kStage);
-    o.lift();
-    o.draw(stage.top_layer(), Frame{}, 1, Order::kStage);
+    Order o;
+    walk_drawing(stage, o);
     return std::move(o.out);
 }
 

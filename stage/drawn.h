@@ -58,6 +58,42 @@ bool draws_itself(const Element& e);
 // moved up by its pane's scroll position and not turned.
 Box drawn_box(const Element& e);
 
+// Where a frame puts an element: its origin in stage coordinates and its turn, in degrees
+// clockwise.
+struct Frame {
+    float x = 0, y = 0, angle = 0;
+};
+
+// One element as a frame draws it: its frame, the strength it is drawn at (its holders'
+// dimming included) and whether it or a holder is dimmed (alpha below 1).
+struct DrawStep {
+    const Element* e = nullptr;
+    Frame frame;
+    float alpha = 1;
+    bool dimmed = false;
+};
+
+// What walk_drawing calls, bottom to top: `draw` for each element drawn; around a scroll
+// pane's content (after the pane and its children) `enter_pane`, which says whether the
+// content is drawn, then `leave_pane`.
+class DrawingVisitor {
+public:
+    virtual void draw(const DrawStep& step) = 0;
+    virtual bool enter_pane(const DrawStep& pane) = 0;
+    virtual void leave_pane(const DrawStep& pane) = 0;
+
+protected:
+    ~DrawingVisitor() = default;
+};
+
+// Walks what a frame draws, bottom to top: the root, then the top layer; each element
+// before its children, and its children before its scroll content, which is placed at the
+// pane's origin moved up by the scroll position, not turned; a raised element put off until
+// the rest of the root is drawn or the topmost element is reached, then drawn from its
+// parent's frame where the walk then stands. An element at alpha 0, or drawn at under half
+// a step of 255, is left out with all it holds.
+void walk_drawing(const Stage& stage, DrawingVisitor& visitor);
+
 // One element a frame draws, with where it draws itself and the part of that a scroll
 // pane lets show.
 struct Drawn {
@@ -65,10 +101,7 @@ struct Drawn {
     Box box, shown;
     float alpha;  // the strength it is drawn at (its holders' dimming included)
 };
-// What a frame draws, bottom to top: the root, then the top layer; each element before its
-// children, and its children before its scroll content, which shows only inside the pane;
-// a raised element put off until the rest of the root is drawn or the topmost element is
-// reached. An element at alpha 0 is left out with all it holds.
+// What a frame draws, in walk_drawing's order; scroll content shows only inside its pane.
 std::vector<Drawn> drawing_order(const Stage& stage);
 
 }  // namespace tapsums

@@ -93,6 +93,17 @@ int StageFit::refit(void* self, SDL_Event* e) {
 
 float StageRenderer::snap(float v) const { return std::round(v * scale_) / scale_; }
 
+class StageRenderer::Painter final : public DrawingVisitor {
+public:
+    explicit Painter(StageRenderer& r) : r_(r) {}
+    void draw(const DrawStep& step) override { r_.draw_element(step); }
+    bool enter_pane(const DrawStep& pane) override { return r_.clip_to_pane(pane); }
+    void leave_pane(const DrawStep&) override { r_.unclip(); }
+
+private:
+    StageRenderer& r_;
+};
+
 void StageRenderer::draw(Stage& stage) {
     ++frame_;
     float sx = 1, sy = 1;
@@ -107,10 +118,9 @@ void StageRenderer::draw(Stage& stage) {
     const SDL_FRect all{0, 0, kStageWidth, kStageHeight};
     SDL_RenderFillRectF(r_, &all);
 
-    raised_.clear();
-    draw_element(stage.root(), Xf{}, stage);
-    draw_raised(stage);
-    draw_element(stage.top_layer(), Xf{}, stage);
+    clips_.clear();
+    Painter painter(*this);
+    walk_drawing(stage, painter);
     SDL_RenderSetClipRect(r_, nullptr);
     sweep();
 }
@@ -121,35 +131,12 @@ void StageRenderer::sweep() {
     std::erase_if(layouts_, [&](const auto& kv) { return kv.second.used + kKeepFrames < frame_; });
 }
 
-void StageRenderer::draw_raised(const Stage& stage) {
-    // Drawing one may not defer it again: the list is taken before it is drawn.
-    auto waiting = std::move(raised_);
-    raised_.clear();
-    for (const auto& [e, parent] : waiting) draw_element(*e, parent, stage, true);
-}
-
-void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage& stage, bool lifting) {
-    if (e.alpha <= 0) return;
-    if (&e == stage.topmost()) draw_raised(stage);
-    if (e.raised && !lifting) {
-        raised_.push_back({&e, parent});
-        return;
-    }
-    Xf xf;
-    const float rad = parent.angle * float(M_PI) / 180.0f;
-    const float c = std::cos(rad), s = std::sin(rad);
-    const float ex = e.placed_x();
-    xf.x = parent.x + ex * c - e.y * s;
-    xf.y = parent.y + ex * s + e.y * c;
-    xf.angle = parent.angle + e.rotation;
+void StageRenderer::draw_element(const DrawStep& step) {
+    const Element& e = *step.e;
+    const Xf xf{step.frame.x, step.frame.y, step.frame.angle, step.alpha, step.dimmed};
     // Alpha is a state: below 1 an element is dimmed. Its boxes and pictures fade by it (a
     // solid part's excepted, a box whose look hides it dimmed left out); every text in it
     // is drawn at full strength in the one dimmed ink.
-    const float own = std::min(e.alpha, 1.0f);
-    xf.alpha = e.solid ? own : parent.alpha * own;
-    xf.dimmed = parent.dimmed || own < 1;
-    if (xf.alpha * 255.0f < 0.5f) return;
-
     if (!(xf.dimmed && e.look.hide_dimmed)) draw_box(e.look, e.w, e.h, xf);
     if (e.picture) draw_picture(*e.picture, e.w, e.h, xf);
     if (e.text) {
@@ -157,32 +144,34 @@ void StageRenderer::draw_element(const Element& e, const Xf& parent, const Stage
         if (xf.dimmed) ink.alpha = 1;
         draw_text(e, ink, xf.dimmed ? dimmed_ink_ : e.text->format.colour);
     }
-    for (const auto& child : e.children()) draw_element(*child, xf, stage);
+}
 
-    if (e.scroll && e.scroll->content) {
-        // The content shows through the pane's inside only, moved up by the scroll position.
-        const float inset = e.look.border ? e.look.border_width : 0;
-        SDL_Rect pane{int(std::lround(xf.x + inset)), int(std::lround(xf.y + inset)),
-                      int(std::lround(e.w - 2 * inset)), int(std::lround(e.h - 2 * inset))};
-        pane.w = std::max(0, pane.w);
-        pane.h = std::max(0, pane.h);
-        const bool had = SDL_RenderIsClipEnabled(r_);
-        SDL_Rect before{};
-        if (had) {
-            SDL_RenderGetClipRect(r_, &before);
-            SDL_Rect both;
-            if (!SDL_IntersectRect(&before, &pane, &both)) both = SDL_Rect{pane.x, pane.y, 0, 0};
-            pane = both;
-        }
-        if (pane.w > 0 && pane.h > 0) {
-            SDL_RenderSetClipRect(r_, &pane);
-            Xf inner = xf;
-            inner.y -= e.scroll->scroll_y;
-            inner.angle = 0;
-            draw_element(*e.scroll->content, inner, stage);
-        }
-        SDL_RenderSetClipRect(r_, had ? &before : nullptr);
+bool StageRenderer::clip_to_pane(const DrawStep& step) {
+    // The content shows through the pane's inside only, moved up by the scroll position.
+    const Element& e = *step.e;
+    const float inset = e.look.border ? e.look.border_width : 0;
+    SDL_Rect pane{int(std::lround(step.frame.x + inset)), int(std::lround(step.frame.y + inset)),
+                  int(std::lround(e.w - 2 * inset)), int(std::lround(e.h - 2 * inset))};
+    pane.w = std::max(0, pane.w);
+    pane.h = std::max(0, pane.h);
+    std::optional<SDL_Rect> before;
+    if (SDL_RenderIsClipEnabled(r_)) {
+        before.emplace();
+        SDL_RenderGetClipRect(r_, &*before);
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&*before, &pane, &both)) both = SDL_Rect{pane.x, pane.y, 0, 0};
+        pane = both;
     }
+    clips_.push_back(before);
+    if (pane.w <= 0 || pane.h <= 0) return false;
+    SDL_RenderSetClipRect(r_, &pane);
+    return true;
+}
+
+void StageRenderer::unclip() {
+    const std::optional<SDL_Rect> before = clips_.back();
+    clips_.pop_back();
+    SDL_RenderSetClipRect(r_, before ? &*before : nullptr);
 }
 
 void StageRenderer::copy(const Cached& c, const SDL_Rect* src, float lx, float ly, float lw, float lh, const Xf& xf) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/sdl_ptrs.h"
 #include "platform/sdl/text_layout.h"
+#include "stage/drawn.h"
 #include "stage/stage.h"
 
 namespace tapsums::sdl {
@@ -87,10 +89,12 @@ private:
         SetText set;
         std::uint64_t used = 0;
     };
-    // A raised element is put off until the rest of the tree is drawn (or the topmost
-    // element is reached), then drawn from its parent's transform.
-    void draw_element(const Element& e, const Xf& parent, const Stage& stage, bool lifting = false);
-    void draw_raised(const Stage& stage);
+    // Draws each element where the stage's walk (walk_drawing) takes it, clipping scroll
+    // content to its pane.
+    class Painter;
+    void draw_element(const DrawStep& step);
+    bool clip_to_pane(const DrawStep& pane);  // false: nothing of the pane's inside shows
+    void unclip();                            // back to the clip before the last pane's
     void draw_box(const Look& look, float w, float h, const Xf& xf);
     void draw_picture(const Picture& p, float w, float h, const Xf& xf);
     void draw_text(const Element& e, const Xf& xf, Colour colour);
@@ -112,11 +116,8 @@ private:
     std::unordered_map<std::string, Layout> layouts_;
     TexturePtr white_;
     Colour background_, letterbox_, marked_, dimmed_ink_;
-    struct Raised {
-        const Element* e;
-        Xf parent;
-    };
-    std::vector<Raised> raised_;
+    // The clip in force before each pane's content was clipped to it (none: unclipped).
+    std::vector<std::optional<SDL_Rect>> clips_;
     float scale_ = 1;
     std::uint64_t frame_ = 0;
 };
