@@ -190,10 +190,8 @@ void DesktopApp::start() {
     auto loading = std::async(fork_safe ? std::launch::async : std::launch::deferred, [dir = place_.dir] {
         auto art = std::make_unique<Art>(Art::load(dir));
         // The pictures are checked beside the other checks, which only read the art too; a
-        // fault those find is the one reported (the pictures' thread is joined first).
-        auto pictures = std::async(std::launch::async, [&a = *art] { sdl::check_pictures_draw(a); });
-        check_app_art(*art);
-        pictures.get();
+        // fault those find is the one reported.
+        check_app_art(*art, sdl::picture_checks(*art));
         return art;
     });
     if (!fork_safe) loading.wait();

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "art/side_by_side.h"
 #include "stage/drawn.h"
 #include "stage/stage.h"
 
@@ -166,16 +167,24 @@ Art Art::load_checked(const fs::path& dir) {
         a.screens_[label] = layout.get<std::string>();
     }
 
-    for (auto& [type, spec] : a.symbols_.items()) a.check(spec, a.symbol_files_[type] + ": type " + in_quotes(type), 0);
-    for (auto& [name, file] : a.layouts_) {
-        for (auto& [spec, shown, k] : a.expand(name, 0)) {
+    // Each type and each layout is checked on its own.
+    std::vector<std::pair<const std::string*, const json*>> types_in_order;
+    for (auto& [type, spec] : a.symbols_.items()) types_in_order.emplace_back(&type, &spec);
+    std::vector<const std::string*> layouts_in_order;
+    for (auto& [name, file] : a.layouts_) layouts_in_order.push_back(&name);
+    check_side_by_side(types_in_order.size() + layouts_in_order.size(), [&](std::size_t i) {
+        if (i < types_in_order.size()) {
+            const auto& [type, spec] = types_in_order[i];
+            return a.check(*spec, a.symbol_files_.at(*type) + ": type " + in_quotes(*type), 0);
+        }
+        for (auto& [spec, shown, k] : a.expand(*layouts_in_order[i - types_in_order.size()], 0)) {
             std::string where = shown + ": element " + std::to_string(k);
             if (spec.contains("name") && spec["name"].is_string()) where += " " + in_quotes(spec["name"].get<std::string>());
             for (const char* key : {"name", "x", "y"})
                 if (!spec.contains(key)) throw ArtError(where + ": missing field " + in_quotes(key));
             a.check(spec, where, 0);
         }
-    }
+    });
     std::map<std::string, int> types, layouts;
     for (auto& [type, spec] : a.symbols_.items()) a.elements_of(json{{"type", type}}, types);
     for (auto& [name, file] : a.layouts_) a.elements_of(name, types, layouts);
@@ -248,7 +257,8 @@ void Art::check_built(const std::vector<BuiltType>& built) const {
         for (const auto& n : b.buttons) tapped.push_back(e.child(n));
         for (Element* t : tapped) t->add_listener("check", [](Element&) {});
         const std::vector<const Element*> taps(tapped.begin(), tapped.end());
-        const Placed at{json{{"type", b.type}}, symbol_files_.at(b.type), 0};
+        const json spec{{"type", b.type}};
+        const Placed at{spec, symbol_files_.at(b.type), 0};
         check_shown(stage, b.shown == Shown::ByCode ? own : kOnStage,
                     b.shown == Shown::ByCode ? "its own box" : "the 480 x 800 stage", taps,
                     [&](const Element& part, Field key) { return origin(part, e, at, key); });
@@ -495,30 +505,35 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
 
 std::unique_ptr<Element> Art::build(const json& in, const std::string& where, int depth) const {
     if (depth > 16) throw ArtError(where + ": symbols nest too deep");
-    json spec = in;
+    // The spec as given, or where it layers on a type or takes a named look, a merged copy.
+    json merged;
+    const json* at = &in;
     std::string type_name;
     json own = json::object();  // box look keys the instance gives itself: they win over a look
-    if (spec.contains("type")) {
-        type_name = spec["type"].get<std::string>();
-        json over = spec;
+    if (in.contains("type")) {
+        type_name = in["type"].get<std::string>();
+        json over = in;
         over.erase("type");
         for (const auto& row : schema())
             if (row.look && over.contains(row.name)) own[row.name] = over[row.name];
-        spec = merge(symbols_.at(type_name), over);
-        if (spec.contains("type")) {
+        merged = merge(symbols_.at(type_name), over);
+        at = &merged;
+        if (merged.contains("type")) {
             // a symbol based on another symbol
-            auto inner = build(spec, where, depth + 1);
+            auto inner = build(merged, where, depth + 1);
             inner->type = type_name;
             return inner;
         }
     }
-    if (spec.contains("look")) {
+    if (at->contains("look")) {
+        if (at != &merged) merged = in, at = &merged;
         // A named look replaces the whole box look of the type it is given on.
         for (const auto& row : schema())
-            if (row.look) spec.erase(row.name);
-        for (auto& [k, v] : looks_.at(spec["look"].get<std::string>()).items()) spec[k] = v;
-        spec.update(own);
+            if (row.look) merged.erase(row.name);
+        for (auto& [k, v] : looks_.at(merged["look"].get<std::string>()).items()) merged[k] = v;
+        merged.update(own);
     }
+    const json& spec = *at;
     const std::string kind = spec.value("kind", "group");
     if (type_name.empty()) type_name = kind;
     auto e = std::make_unique<Element>(spec.value("name", type_name), type_name);

@@ -164,7 +164,7 @@ private:
     // An element of a layout with the file it stands in (an included layout's own file) and
     // its place there.
     struct Placed {
-        nlohmann::json spec;
+        const nlohmann::json& spec;  // in the art's layouts (or the caller's)
         std::string file;
         int index;
     };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,7 +51,8 @@ std::vector<std::string> entered_screens();
 Art load_app_art(const std::filesystem::path& dir);
 // Checks that every screen's layout holds what its code reaches and shows it where a child
 // can use it, and that every type built at run time is there with the children the code
-// reaches. Only reads `art`. Throws ArtError.
-void check_app_art(const Art& art);
+// reaches. Only reads `art`. Throws ArtError. The checks of `beside` (which may only read
+// too) run side by side with these; their faults are reported after these checks' own.
+void check_app_art(const Art& art, const std::vector<std::function<void()>>& beside = {});
 
 }  // namespace tapsums

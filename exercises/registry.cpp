@@ -1,8 +1,10 @@
 #include "exercises/families.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
+#include "art/side_by_side.h"
 #include "exercises/common/feedback.h"
 
 namespace tapsums {
@@ -50,15 +52,18 @@ Reached reached_on(const std::string& label) {
     return out;
 }
 
-std::vector<BuiltType> built_types() {
-    std::vector<BuiltType> out;  // in the order the screens first build them
+namespace {
+
+// The types the screens build, in the order they first build them, from what each reaches.
+std::vector<BuiltType> built_types(const std::vector<Reached>& reached) {
+    std::vector<BuiltType> out;
     std::map<std::string, std::size_t> at;
     auto add_new = [](std::vector<std::string>& to, const std::vector<std::string>& names) {
         for (const auto& n : names)
             if (std::find(to.begin(), to.end(), n) == to.end()) to.push_back(n);
     };
-    for (const auto& label : entered_screens())
-        for (const auto& b : reached_on(label).built) {
+    for (const auto& r : reached)
+        for (const auto& b : r.built) {
             const auto [it, added] = at.try_emplace(b.type, out.size());
             if (added) out.push_back({b.type, {}, {}, b.shown, b.tapped, b.buttons});
             add_new(out[it->second].children, b.children);
@@ -66,6 +71,16 @@ std::vector<BuiltType> built_types() {
         }
     return out;
 }
+
+std::vector<Reached> reached_on_each(const std::vector<std::string>& labels) {
+    std::vector<Reached> out;
+    for (const auto& label : labels) out.push_back(reached_on(label));
+    return out;
+}
+
+}  // namespace
+
+std::vector<BuiltType> built_types() { return built_types(reached_on_each(entered_screens())); }
 
 std::vector<std::string> entered_screens() {
     std::vector<std::string> out = {kTitleScreen, kMenuScreen};
@@ -80,26 +95,35 @@ Art load_app_art(const std::filesystem::path& dir) {
     return art;
 }
 
-void check_app_art(const Art& art) {
-    art.check_screens(entered_screens());
-    art.check_built(built_types());
+void check_app_art(const Art& art, const std::vector<std::function<void()>>& beside) {
+    const std::vector<std::string> labels = entered_screens();
+    const std::vector<Reached> reached = reached_on_each(labels);
     std::vector<ScreenNames> screens;
-    for (const auto& label : entered_screens()) {
-        const ScreenRow* row = find_row(label);
-        screens.push_back(
-            {label, row ? "family " + std::to_string(int(row->family)) : label, reached_on(label).placed});
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const ScreenRow* row = find_row(labels[i]);
+        screens.push_back({labels[i], row ? "family " + std::to_string(int(row->family)) : labels[i], reached[i].placed});
     }
-    art.check_present(screens);
     // Screens that share a layout and reach the same names in it are checked once.
-    std::vector<std::pair<std::string, std::vector<PlacedName>>> checked;
-    for (const auto& label : entered_screens()) {
-        auto seen = std::make_pair(art.layout_file(label), reached_on(label).placed);
-        if (std::find(checked.begin(), checked.end(), seen) != checked.end()) continue;
-        art.check_placed(label, seen.second);
-        checked.push_back(std::move(seen));
+    std::vector<std::pair<std::string, std::vector<PlacedName>>> placed;
+    std::vector<std::string> placed_on;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        auto seen = std::make_pair(art.layout_file(labels[i]), reached[i].placed);
+        if (std::find(placed.begin(), placed.end(), seen) != placed.end()) continue;
+        placed.push_back(std::move(seen));
+        placed_on.push_back(labels[i]);
     }
-    art.check_looks({kRestingLook}, {kStageLook, kLetterboxLook, kMarkedLook, kDimmedLook});
-    AppRoot::shape_colours(art);
+    // Side by side, each on its own; the fault reported is the first in this order.
+    std::vector<std::function<void()>> checks = {
+        [&] { art.check_screens(labels); },
+        [&] { art.check_built(built_types(reached)); },
+        [&] { art.check_present(screens); },
+    };
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        checks.push_back([&, i] { art.check_placed(placed_on[i], placed[i].second); });
+    checks.push_back([&] { art.check_looks({kRestingLook}, {kStageLook, kLetterboxLook, kMarkedLook, kDimmedLook}); });
+    checks.push_back([&] { AppRoot::shape_colours(art); });
+    checks.insert(checks.end(), beside.begin(), beside.end());
+    check_side_by_side(checks.size(), [&](std::size_t i) { checks[i](); });
 }
 
 }  // namespace tapsums

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "art/side_by_side.h"
 
 namespace tapsums::sdl {
 
@@ -49,20 +52,29 @@ std::optional<double> seen_share(const PictureFile& picture) {
     return double(seen) / (double(s->w) * s->h);
 }
 
+std::vector<std::function<void()>> picture_checks(const Art& art) {
+    std::vector<std::function<void()>> out;
+    for (const auto& [name, file] : art.pictures())
+        out.push_back([&kind = name, &picture = file] {
+            const std::optional<double> share = seen_share(picture);
+            if (share && *share >= kLeastSeenShare) return;
+            std::string why = "draws nothing (it cannot be read as SVG)";
+            if (share && *share == 0) why = "draws nothing a child can see (no pixel at a quarter opacity or more)";
+            if (share && *share > 0) {
+                char figures[160];
+                std::snprintf(figures, sizeof figures,
+                              "barely shows (%.2g%% of its box at a quarter opacity or more; a picture needs %g%%)",
+                              *share * 100, kLeastSeenShare * 100);
+                why = figures;
+            }
+            throw ArtError("assets/pictures/" + kind + ".svg: " + why);
+        });
+    return out;
+}
+
 void check_pictures_draw(const Art& art) {
-    for (const auto& [kind, picture] : art.pictures()) {
-        const std::optional<double> share = seen_share(picture);
-        if (share && *share >= kLeastSeenShare) continue;
-        std::string why = "draws nothing (it cannot be read as SVG)";
-        if (share && *share == 0) why = "draws nothing a child can see (no pixel at a quarter opacity or more)";
-        if (share && *share > 0) {
-            char figures[160];
-            std::snprintf(figures, sizeof figures, "barely shows (%.2g%% of its box at a quarter opacity or more; a picture needs %g%%)",
-                          *share * 100, kLeastSeenShare * 100);
-            why = figures;
-        }
-        throw ArtError("assets/pictures/" + kind + ".svg: " + why);
-    }
+    const auto checks = picture_checks(art);
+    check_side_by_side(checks.size(), [&](std::size_t i) { checks[i](); });
 }
 
 }  // namespace tapsums::sdl

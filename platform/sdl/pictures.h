@@ -1,7 +1,9 @@
 // Rasterising the art's SVG pictures, and the start-up check that each one draws.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "art/art.h"
 #include "platform/sdl/sdl_ptrs.h"
@@ -22,11 +24,16 @@ std::optional<double> seen_share(const PictureFile& picture);
 // under 1%.
 inline constexpr double kLeastSeenShare = 0.02;
 
-// Throws ArtError naming the first picture of `art` that shows less than kLeastSeenShare: a
-// document the rasteriser cannot read, path data it drops, a shape too small or too faint to
-// see. Takes a few milliseconds, on one thread, with surfaces of its own: SDL's surface
-// functions may run on several threads with different surfaces, once the processor's
-// features are looked up (SDL_SIMDGetAlignment).
+// One check for each picture of `art`, in the art's order: each throws ArtError naming its
+// picture when it shows less than kLeastSeenShare: a document the rasteriser cannot read,
+// path data it drops, a shape too small or too faint to see. Each uses surfaces of its own
+// and may run on any thread, beside the others: SDL's surface functions may run on several
+// threads with different surfaces, once the processor's features are looked up
+// (SDL_SIMDGetAlignment).
+std::vector<std::function<void()>> picture_checks(const Art& art);
+
+// Runs the picture checks side by side; throws what the first picture that fails throws.
+// Takes a few milliseconds.
 void check_pictures_draw(const Art& art);
 
 }  // namespace tapsums::sdl
