@@ -61,52 +61,66 @@ sdl::RendererPtr stage_renderer(SDL_Window* window, Trace& trace) {
     return r;
 }
 
-// What runs once SDL and the art are there: the window, the platform services and the app
-// (shell/app.h) on them.
-struct Running {
-    Running(Art& art, std::uint64_t seed, sdl::StderrTrace& trace);
+// What needs no display: the app (shell/app.h) on its platform services, launched, and what
+// draws it, which has prepared the app's first frame. Made while SDL opens the display.
+struct Session {
+    Session(Art& art, std::uint64_t seed, sdl::StderrTrace& trace);
 
-    sdl::StderrTrace& trace;
-    sdl::WindowPtr window;
-    sdl::RendererPtr renderer;
-    sdl::StageFit fit;
-    sdl::StageRenderer painter;
-    // Network change notices: the watcher's thread posts one SDL event at a time; the
-    // listener runs on the loop's thread.
-    Uint32 net_event = SDL_RegisterEvents(1);
-    std::atomic<bool> net_posted{false};
     linux_net::LinuxNetwork network;
-    linux_net::NetlinkWatcher watcher;
     Scheduler sched;
     SeededRandom rnd;
     LocalAds ads;
     sdl::DesktopControl control;
     App app;
+    std::unique_ptr<sdl::StageRenderer> painter;  // goes to the window's renderer
+    sdl::SurfacePtr icon;                         // the menu's icon, for the window
+};
+
+Session::Session(Art& art, std::uint64_t seed, sdl::StderrTrace& trace)
+    : rnd(seed),
+      ads(sched, [&trace](const std::string& r) { trace.line("ad " + r); }),
+      control(trace),
+      app(art, HostServices{sched, rnd, control, network, ads, trace}, AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID},
+          make_exercise),
+      painter(std::make_unique<sdl::StageRenderer>(art)) {
+    auto icon_raster = std::async(std::launch::async, [] { return sdl::rasterise_picture(PictureFile{kAppIconSvg, 128, 128}, 64, 64); });
+    app.root.launch();
+    painter->draw(app.stage);
+    icon = icon_raster.get();
+}
+
+// What runs once SDL is there: the window, what draws on it and the input from it.
+struct Running {
+    Running(Session& s, sdl::StderrTrace& trace);
+
+    sdl::WindowPtr window;
+    sdl::RendererPtr renderer;
+    sdl::StageFit fit;
+    std::unique_ptr<sdl::StageRenderer> painter;
+    // Network change notices: the watcher's thread posts one SDL event at a time; the
+    // listener runs on the loop's thread.
+    Uint32 net_event = SDL_RegisterEvents(1);
+    std::atomic<bool> net_posted{false};
+    linux_net::NetlinkWatcher watcher;
     sdl::PointerInput pointer;
 };
 
-Running::Running(Art& art, std::uint64_t seed, sdl::StderrTrace& t)
-    : trace(t),
-      window(open_window(trace)),
+Running::Running(Session& s, sdl::StderrTrace& trace)
+    : window(open_window(trace)),
       renderer(stage_renderer(window.get(), trace)),
       fit(renderer.get()),
-      painter(renderer.get(), art),
+      painter(std::move(s.painter)),
       watcher([this] {
           if (net_event == Uint32(-1) || net_posted.exchange(true)) return;
           SDL_Event ev{};
           ev.type = net_event;
           if (SDL_PushEvent(&ev) <= 0) net_posted = false;
       }),
-      rnd(seed),
-      ads(sched, [this](const std::string& r) { trace.line("ad " + r); }),
-      control(trace),
-      app(art, HostServices{sched, rnd, control, network, ads, trace}, AdSettings{TAPSUMS_AD_APP_ID, TAPSUMS_AD_FULLSCREEN_ID},
-          make_exercise),
-      pointer(app.stage, trace) {
+      pointer(s.app.stage, trace) {
+    painter->attach(renderer.get());
     sdl::watch_x11_window(window.get());
-    // The menu's icon, on the window too.
-    if (sdl::SurfacePtr icon = sdl::rasterise_picture(PictureFile{kAppIconSvg, 128, 128}, 64, 64))
-        SDL_SetWindowIcon(window.get(), icon.get());
+    if (s.icon)
+        SDL_SetWindowIcon(window.get(), s.icon.get());
     else
         trace.line(std::string("no window icon: ") + SDL_GetError());
     if (!watcher.running()) trace.line("no network notices: " + watcher.error());
@@ -138,6 +152,7 @@ private:
     sdl::ArtPlace place_;
     std::unique_ptr<Art> art_;
     std::optional<sdl::SdlSession> sdl_;  // before everything SDL made, so that it ends last
+    std::unique_ptr<Session> session_;
     std::unique_ptr<Running> run_;
     std::optional<sdl::SdlClock> clock_;
     sdl::SdlEvents events_;
@@ -172,12 +187,13 @@ void DesktopApp::open_display() {
 }
 
 void DesktopApp::start() {
-    // The art is read and checked on threads of their own while SDL opens the display. Their
-    // SDL calls are SDL_image's rasteriser and SDL's surfaces, which may be used from any
-    // thread on surfaces of its own (the format list is locked); the one thing they share
-    // unlocked, the processor's features that SDL looks up the first time it needs them, is
-    // looked up here first. The threads are joined before anything else is made on SDL, and
-    // before SDL is shut down (the session ends after start() returns or throws).
+    // The art is read and checked, and the app made and its first frame prepared, on threads
+    // of their own while SDL opens the display. Their SDL calls are SDL_image's rasteriser,
+    // SDL_ttf (used by them alone until they are joined) and SDL's surfaces, which may be
+    // used from any thread on surfaces of its own (the format list is locked); the one thing
+    // they share unlocked, the processor's features that SDL looks up the first time it needs
+    // them, is looked up here first. The threads are joined before anything else is made on
+    // SDL, and before SDL is shut down (the session ends after start() returns or throws).
 #if defined(__SANITIZE_ADDRESS__)
     // This build's allocator is not safe across a fork, and opening the display can fork (the
     // session bus starts itself): a child forked while the art thread allocates hangs. Here the
@@ -187,16 +203,30 @@ void DesktopApp::start() {
     constexpr bool fork_safe = true;
 #endif
     SDL_SIMDGetAlignment();
-    auto loading = std::async(fork_safe ? std::launch::async : std::launch::deferred, [dir = place_.dir] {
-        auto art = std::make_unique<Art>(Art::load(dir));
+    const std::uint64_t seed = seed_ ? *seed_ : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    struct Made {
+        std::unique_ptr<Art> art;
+        std::unique_ptr<Session> session;
+        std::exception_ptr fault;  // the session's: reported once the display is open
+    };
+    auto loading = std::async(fork_safe ? std::launch::async : std::launch::deferred, [dir = place_.dir, seed, this] {
+        Made made{std::make_unique<Art>(Art::load(dir)), nullptr, nullptr};
         // The pictures are checked beside the other checks, which only read the art too; a
         // fault those find is the one reported.
-        check_app_art(*art, sdl::picture_checks(*art));
-        return art;
+        check_app_art(*made.art, sdl::picture_checks(*made.art));
+        try {
+            made.session = std::make_unique<Session>(*made.art, seed, trace_);
+        } catch (...) {
+            made.fault = std::current_exception();
+        }
+        return made;
     });
     if (!fork_safe) loading.wait();
+    Made made;
     auto take_art = [&] {
-        art_ = loading.get();
+        made = loading.get();
+        art_ = std::move(made.art);
+        session_ = std::move(made.session);
         trace_.line("art loaded");
     };
     try {
@@ -207,26 +237,26 @@ void DesktopApp::start() {
     }
     trace_.line("display open");
     take_art();
+    if (made.fault) std::rethrow_exception(made.fault);
 
-    run_ = std::make_unique<Running>(*art_, seed_ ? *seed_ : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()),
-                                     trace_);
+    run_ = std::make_unique<Running>(*session_, trace_);
     clock_.emplace();  // the scheduler's time 0
     loop_ = std::make_unique<sdl::EventLoop>(
-        run_->sched, *clock_, events_,
-        sdl::EventLoop::Hooks{[this](const SDL_Event& e) { handle(e); }, [this] { return drawn_state(run_->app.stage); },
+        session_->sched, *clock_, events_,
+        sdl::EventLoop::Hooks{[this](const SDL_Event& e) { handle(e); }, [this] { return drawn_state(session_->app.stage); },
                               [this] {
-                                  run_->painter.draw(run_->app.stage);
+                                  run_->painter->draw(session_->app.stage);
                                   SDL_RenderPresent(run_->renderer.get());
                                   trace_.line("frame " + std::to_string(loop_->frames() + 1) + " presented");
                               },
-                              [this] { return run_->control.quit_called() || run_->app.root.quit_requested(); }});
-    run_->app.root.launch();
+                              [this] { return session_->control.quit_called() || session_->app.root.quit_requested(); }});
     loop_->set_frame_period(sdl::display_period_us(run_->window.get()));
     trace_.line("frame period " + std::to_string(loop_->frame_period()) + " us");
 }
 
 void DesktopApp::handle(const SDL_Event& e) {
     Running& r = *run_;
+    Session& s = *session_;
     if (e.type == SDL_QUIT) {
         trace_.line("window closed");
         loop_->stop();
@@ -234,19 +264,19 @@ void DesktopApp::handle(const SDL_Event& e) {
         loop_->redraw();
         if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) loop_->set_frame_period(sdl::display_period_us(r.window.get()));
     } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
-        r.painter.drop_textures();
+        r.painter->drop_textures();
         loop_->redraw();
     } else if (e.type == r.net_event) {
         r.net_posted = false;
         if (trace_.enabled()) {
             std::string seen;
-            if (auto list = r.network.list())
+            if (auto list = s.network.list())
                 for (const auto& i : *list) seen += " " + i.name + "/" + i.display_name + (i.active ? "/active" : "/inactive");
             else
                 seen = " (no list)";
             trace_.line("network change:" + seen);
         }
-        r.network.notify_change();
+        s.network.notify_change();
     } else {
         r.pointer.handle(e);
     }

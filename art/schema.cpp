@@ -1,8 +1,13 @@
 #include "art/schema.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "art/art_error.h"
 
@@ -146,9 +151,13 @@ const std::vector<SchemaKey>& schema() {
 }
 
 const SchemaKey* schema_key(const std::string& key) {
-    for (const auto& row : schema())
-        if (key == row.name) return &row;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const SchemaKey*> rows = [] {
+        std::unordered_map<std::string_view, const SchemaKey*> out;
+        for (const auto& row : schema()) out.emplace(row.name, &row);
+        return out;
+    }();
+    const auto it = rows.find(key);
+    return it == rows.end() ? nullptr : it->second;
 }
 
 Colour parse_colour(const std::string& s, const std::string& where) {
@@ -209,8 +218,12 @@ void check_value(const SchemaKey& key, const json& v, const KeyContext& at) {
 }
 
 void apply_keys(Element& e, const json& spec, const KeyContext& at, ApplyKey SchemaKey::*which) {
-    for (const auto& row : schema())
-        if (row.*which && spec.contains(row.name)) (row.*which)(e, spec[row.name], at);
+    // The spec's own keys (a few), taken in the order of the rows.
+    std::vector<std::pair<const SchemaKey*, const json*>> given;
+    for (auto& [k, v] : spec.items())
+        if (const SchemaKey* row = schema_key(k); row && row->*which) given.emplace_back(row, &v);
+    std::sort(given.begin(), given.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [row, v] : given) (row->*which)(e, *v, at);
 }
 
 }  // namespace tapsums

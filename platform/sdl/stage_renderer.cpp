@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "platform/sdl/pictures.h"
 
@@ -41,13 +42,17 @@ std::size_t char_start(const std::string& s, std::size_t i) {
 
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art)
-    : r_(renderer),
-      pictures_(art.pictures()),
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art) : StageRenderer(art) { attach(renderer); }
+
+StageRenderer::StageRenderer(const Art& art)
+    : pictures_(art.pictures()),
       background_(art.look_fill(kStageLook)),
       letterbox_(art.look_fill(kLetterboxLook)),
       marked_(art.look_fill(kMarkedLook)),
-      dimmed_ink_(art.look_fill(kDimmedLook)) {
+      dimmed_ink_(art.look_fill(kDimmedLook)) {}
+
+void StageRenderer::attach(SDL_Renderer* renderer) {
+    r_ = renderer;
     drop_textures();
 }
 
@@ -56,6 +61,7 @@ StageRenderer::~StageRenderer() = default;
 void StageRenderer::drop_textures() {
     cache_.clear();
     white_.reset();
+    if (!r_) return;
     SurfacePtr one(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!one) cannot_make("a 1 x 1 surface");
     *static_cast<std::uint32_t*>(one->pixels) = 0xFFFFFFFFu;
@@ -106,6 +112,28 @@ private:
 
 void StageRenderer::draw(Stage& stage) {
     ++frame_;
+    clips_.clear();
+    Painter painter(*this);
+    if (!r_) {
+        // Prepares: what a frame at 1 x rasterises is kept for the renderer to come. The walk
+        // lists the pictures and texts; the pictures are rasterised on a thread of their own
+        // while the texts are set here (SDL_image and SDL_ttf share nothing but surfaces).
+        scale_ = 1;
+        listing_ = true;
+        walk_drawing(stage, painter);
+        listing_ = false;
+        auto pictures = std::async(std::launch::async, [this] {
+            std::vector<SurfacePtr> out;
+            for (const auto& job : picture_jobs_) out.push_back(picture_surface(job.picture, job.pw, job.ph));
+            return out;
+        });
+        for (const auto& t : text_jobs_) draw_text(*t.e, t.xf, t.colour);
+        std::vector<SurfacePtr> rasters = pictures.get();
+        for (std::size_t i = 0; i < rasters.size(); ++i) prepare(std::move(picture_jobs_[i].key), std::move(rasters[i]));
+        picture_jobs_.clear();
+        text_jobs_.clear();
+        return;
+    }
     float sx = 1, sy = 1;
     SDL_RenderGetScale(r_, &sx, &sy);
     scale_ = std::max(0.05f, std::min(sx, sy));
@@ -118,10 +146,9 @@ void StageRenderer::draw(Stage& stage) {
     const SDL_FRect all{0, 0, kStageWidth, kStageHeight};
     SDL_RenderFillRectF(r_, &all);
 
-    clips_.clear();
-    Painter painter(*this);
     walk_drawing(stage, painter);
     SDL_RenderSetClipRect(r_, nullptr);
+    prepared_.clear();  // what a frame prepared and this one did not draw
     sweep();
 }
 
@@ -149,6 +176,10 @@ void StageRenderer::draw_element(const DrawStep& step) {
 bool StageRenderer::clip_to_pane(const DrawStep& step) {
     // The content shows through the pane's inside only, moved up by the scroll position.
     const Element& e = *step.e;
+    if (!r_) {
+        clips_.push_back(std::nullopt);
+        return true;
+    }
     const float inset = e.look.border ? e.look.border_width : 0;
     SDL_Rect pane{int(std::lround(step.frame.x + inset)), int(std::lround(step.frame.y + inset)),
                   int(std::lround(e.w - 2 * inset)), int(std::lround(e.h - 2 * inset))};
@@ -171,7 +202,7 @@ bool StageRenderer::clip_to_pane(const DrawStep& step) {
 void StageRenderer::unclip() {
     const std::optional<SDL_Rect> before = clips_.back();
     clips_.pop_back();
-    SDL_RenderSetClipRect(r_, before ? &*before : nullptr);
+    if (r_) SDL_RenderSetClipRect(r_, before ? &*before : nullptr);
 }
 
 void StageRenderer::copy(const Cached& c, const SDL_Rect* src, float lx, float ly, float lw, float lh, const Xf& xf) {
@@ -188,6 +219,7 @@ void StageRenderer::copy(const Cached& c, const SDL_Rect* src, float lx, float l
 }
 
 void StageRenderer::fill_rect(float lx, float ly, float lw, float lh, Colour col, const Xf& xf) {
+    if (!r_) return;
     const std::uint8_t a = std::uint8_t(std::lround(col.a * std::clamp(xf.alpha, 0.0f, 1.0f)));
     if (std::fabs(xf.angle) < 0.001f) {
         const float x0 = snap(xf.x + lx), y0 = snap(xf.y + ly);
@@ -223,12 +255,22 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
     std::string key = "b|" + std::to_string(pw) + "x" + std::to_string(ph) + "|" + std::to_string(radius) + "|" +
                       std::to_string(bw) + "|" + (look.fill ? colour_key(*look.fill) : "-") + "|" +
                       (border ? colour_key(*look.border) : "-");
-    if (auto it = cache_.find(key); it != cache_.end()) {
-        it->second.used = frame_;
-        return &it->second;
-    }
+    if (Cached* c = cached(key)) return c;
+    SurfacePtr s = surface_for(key, [&] { return box_surface(look, pw, ph); });
+    if (!r_) return prepare(std::move(key), std::move(s));
+    TexturePtr t(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph));
+    if (!t || SDL_UpdateTexture(t.get(), nullptr, s->pixels, s->pitch) != 0)
+        cannot_make("a " + std::to_string(pw) + " x " + std::to_string(ph) + " texture for a box");
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return keep(std::move(key), std::move(t), pw, ph);
+}
+
+SurfacePtr StageRenderer::box_surface(const Look& look, int pw, int ph) const {
+    const bool border = look.border && look.border_width > 0;
+    const float radius = look.radius * scale_, bw = border ? look.border_width * scale_ : 0;
     // Shaded straight into memory that is written once, then copied into the texture.
-    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(pw) * std::size_t(ph));
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) cannot_make("a " + std::to_string(pw) + " x " + std::to_string(ph) + " surface for a box");
     const float hw = pw / 2.0f, hh = ph / 2.0f;
     const Colour fill = look.fill.value_or(Colour{0, 0, 0, 0});
     const Colour edge = border ? *look.border : Colour{0, 0, 0, 0};
@@ -250,7 +292,9 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
     // The box is symmetric about both centre lines, and coverage only grows towards the
     // centre: each row of the top half is shaded from both ends inwards until a solid
     // pixel, the span between is filled, and the row is mirrored into the bottom half.
-    auto row_at = [&](int y) { return pixels.get() + std::size_t(y) * std::size_t(pw); };
+    auto row_at = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch));
+    };
     for (int y = 0; y <= ph - 1 - y; ++y) {
         std::uint32_t* row = row_at(y);
         for (int x = 0; x <= pw - 1 - x; ++x) {
@@ -264,13 +308,7 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
         }
         if (ph - 1 - y != y) std::copy(row, row + pw, row_at(ph - 1 - y));
     }
-    TexturePtr t(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph));
-    if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.get(), pw * 4) != 0)
-        cannot_make("a " + std::to_string(pw) + " x " + std::to_string(ph) + " texture for a box");
-    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    auto& c = cache_[key];
-    c = Cached{std::move(t), pw, ph, frame_};
-    return &c;
+    return s;
 }
 
 void StageRenderer::draw_picture(const Picture& p, float w, float h, const Xf& xf) {
@@ -286,43 +324,74 @@ void StageRenderer::draw_picture(const Picture& p, float w, float h, const Xf& x
 StageRenderer::Cached* StageRenderer::picture_texture(const Picture& p, int pw, int ph) {
     std::string key = "p|" + p.kind + "|" + std::to_string(pw) + "x" + std::to_string(ph) + "|" +
                       (p.tint ? colour_key(*p.tint) : "-");
-    if (auto it = cache_.find(key); it != cache_.end()) {
-        it->second.used = frame_;
-        return &it->second;
+    if (Cached* c = cached(key)) return c;
+    if (listing_) {
+        if (!prepared_.count(key) && std::none_of(picture_jobs_.begin(), picture_jobs_.end(), [&](auto& j) { return j.key == key; }))
+            picture_jobs_.push_back({std::move(key), p, pw, ph});
+        return nullptr;
     }
-    SurfacePtr s = rasterise_picture(pictures_.at(p.kind), pw, ph);
-    if (!s) cannot_make("picture " + p.kind + " at " + std::to_string(pw) + " x " + std::to_string(ph));
-    if (p.tint) {
-        // Flat tint: every pixel takes the tint's RGB and keeps its own opacity.
-        const std::uint32_t rgb = p.tint->rgb24();
-        for (int y = 0; y < s->h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xFF000000u) | rgb;
-        }
-    }
+    SurfacePtr s = surface_for(key, [&] { return picture_surface(p, pw, ph); });
+    if (!r_) return prepare(std::move(key), std::move(s));
     TexturePtr t(SDL_CreateTextureFromSurface(r_, s.get()));
     if (!t) cannot_make("a texture for picture " + p.kind + " at " + std::to_string(pw) + " x " + std::to_string(ph));
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    auto& c = cache_[key];
-    c = Cached{std::move(t), s->w, s->h, frame_};
-    return &c;
+    return keep(std::move(key), std::move(t), s->w, s->h);
 }
 
 StageRenderer::Cached* StageRenderer::text_texture(TTF_Font* font, const std::string& key, const std::string& line,
                                                    Colour col) {
     std::string k = "t|" + key + "|" + colour_key(col) + "|" + line;
-    if (auto it = cache_.find(k); it != cache_.end()) {
-        it->second.used = frame_;
-        return &it->second;
-    }
-    SurfacePtr s(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{col.r, col.g, col.b, col.a}));
-    if (!s) cannot_make("the text " + in_quotes(line));
+    if (Cached* c = cached(k)) return c;
+    SurfacePtr s = surface_for(k, [&] {
+        SurfacePtr raster(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{col.r, col.g, col.b, col.a}));
+        if (!raster) cannot_make("the text " + in_quotes(line));
+        return raster;
+    });
+    if (!r_) return prepare(std::move(k), std::move(s));
     TexturePtr t(SDL_CreateTextureFromSurface(r_, s.get()));
     if (!t) cannot_make("a texture for the text " + in_quotes(line));
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    auto& c = cache_[k];
-    c = Cached{std::move(t), s->w, s->h, frame_};
+    return keep(std::move(k), std::move(t), s->w, s->h);
+}
+
+SurfacePtr StageRenderer::picture_surface(const Picture& p, int pw, int ph) const {
+    SurfacePtr raster = rasterise_picture(pictures_.at(p.kind), pw, ph);
+    if (!raster) cannot_make("picture " + p.kind + " at " + std::to_string(pw) + " x " + std::to_string(ph));
+    if (p.tint) {
+        // Flat tint: every pixel takes the tint's RGB and keeps its own opacity.
+        const std::uint32_t rgb = p.tint->rgb24();
+        for (int y = 0; y < raster->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(raster->pixels) + y * raster->pitch);
+            for (int x = 0; x < raster->w; ++x) row[x] = (row[x] & 0xFF000000u) | rgb;
+        }
+    }
+    return raster;
+}
+
+StageRenderer::Cached* StageRenderer::cached(const std::string& key) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return nullptr;
+    it->second.used = frame_;
+    return &it->second;
+}
+
+SurfacePtr StageRenderer::surface_for(const std::string& key, const std::function<SurfacePtr()>& rasterise) {
+    auto it = prepared_.find(key);
+    if (it == prepared_.end()) return rasterise();
+    SurfacePtr s = std::move(it->second);
+    prepared_.erase(it);
+    return s;
+}
+
+StageRenderer::Cached* StageRenderer::prepare(std::string key, SurfacePtr s) {
+    prepared_.insert_or_assign(std::move(key), std::move(s));
+    return nullptr;
+}
+
+StageRenderer::Cached* StageRenderer::keep(std::string key, TexturePtr t, int w, int h) {
+    auto& c = cache_[std::move(key)];
+    c = Cached{std::move(t), w, h, frame_};
     return &c;
 }
 
@@ -347,6 +416,10 @@ const SetText& StageRenderer::layout(const Element& e) {
 void StageRenderer::draw_text(const Element& e, const Xf& xf, Colour colour) {
     const TextField& t = *e.text;
     if (t.text.empty()) return;
+    if (listing_) {
+        text_jobs_.push_back({&e, xf, colour});
+        return;
+    }
     const TextFormat& f = t.format;
     const SetText& L = layout(e);
     const int px = L.px;

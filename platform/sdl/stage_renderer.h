@@ -9,10 +9,16 @@
 // What it reads of an element is what stage/drawn.h lists (drawn_fields): the redraw check
 // hashes that list, and the tests hold each field of it to the pixels.
 //
-// Ownership: the SDL_Renderer and the Art must outlive this object. Single-threaded.
+// Made before there is a renderer, it prepares: draw() rasterises what a frame at 1 x shows
+// (text, pictures, boxes; no SDL renderer is called), on any thread, and keeps it for the
+// renderer it is given (attach), which makes its first frame's textures from it. From then
+// on it is used on the thread that drives SDL.
+//
+// Ownership: the SDL_Renderer and the Art must outlive this object.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,11 +68,17 @@ public:
     // when first drawn; `art` must outlive the renderer. A missing font throws FontError,
     // a missing look ArtError.
     StageRenderer(SDL_Renderer* renderer, const Art& art);
+    // Without a renderer yet: draw() prepares until attach().
+    explicit StageRenderer(const Art& art);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Clears the target and draws one whole frame (it does not present).
+    // From now on draws on `renderer`, with what was prepared.
+    void attach(SDL_Renderer* renderer);
+
+    // Clears the target and draws one whole frame (it does not present); without a
+    // renderer, prepares what that frame rasterises.
     void draw(Stage& stage);
 
     // Forgets every cached texture (after the renderer reported that it lost them).
@@ -101,18 +113,41 @@ private:
     void fill_rect(float lx, float ly, float lw, float lh, Colour c, const Xf& xf);
     void copy(const Cached& c, const SDL_Rect* src, float lx, float ly, float lw, float lh, const Xf& xf);
 
+    // Each texture is cached by a key: what makes it, at the output scale.
     Cached* text_texture(TTF_Font* font, const std::string& key, const std::string& line, Colour c);
     Cached* picture_texture(const Picture& p, int pw, int ph);
     Cached* box_texture(const Look& look, int pw, int ph);
+    SurfacePtr box_surface(const Look& look, int pw, int ph) const;
+    SurfacePtr picture_surface(const Picture& p, int pw, int ph) const;  // on any thread
+    Cached* cached(const std::string& key);
+    // The surface prepared for `key`, taken, or else `rasterise`d now.
+    SurfacePtr surface_for(const std::string& key, const std::function<SurfacePtr()>& rasterise);
+    Cached* prepare(std::string key, SurfacePtr s);  // kept for the renderer to come; null
+    Cached* keep(std::string key, TexturePtr t, int w, int h);
     const SetText& layout(const Element& e);
     void sweep();
     float snap(float v) const;
 
-    SDL_Renderer* r_;
+    SDL_Renderer* r_ = nullptr;
     TtfSession ttf_;
     Fonts fonts_;
     const std::map<std::string, PictureFile>& pictures_;  // the art's, which outlives the renderer
     std::unordered_map<std::string, Cached> cache_;
+    std::unordered_map<std::string, SurfacePtr> prepared_;  // by the texture key; until the first frame drawn
+    // While a preparing walk lists what it will rasterise.
+    struct PictureJob {
+        std::string key;
+        Picture picture;
+        int pw, ph;
+    };
+    struct TextJob {
+        const Element* e;
+        Xf xf;
+        Colour colour;
+    };
+    bool listing_ = false;
+    std::vector<PictureJob> picture_jobs_;
+    std::vector<TextJob> text_jobs_;
     std::unordered_map<std::string, Layout> layouts_;
     TexturePtr white_;
     Colour background_, letterbox_, marked_, dimmed_ink_;
