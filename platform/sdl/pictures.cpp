@@ -53,6 +53,7 @@ std::optional<double> seen_share(const PictureFile& picture) {
 }
 
 std::vector<std::function<void()>> picture_checks(const Art& art) {
+    SDL_SIMDGetAlignment();  // the processor's features, looked up before the checks share them
     std::vector<std::function<void()>> out;
     for (const auto& [name, file] : art.pictures())
         out.push_back([&kind = name, &picture = file] {

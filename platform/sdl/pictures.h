@@ -28,8 +28,8 @@ inline constexpr double kLeastSeenShare = 0.02;
 // picture when it shows less than kLeastSeenShare: a document the rasteriser cannot read,
 // path data it drops, a shape too small or too faint to see. Each uses surfaces of its own
 // and may run on any thread, beside the others: SDL's surface functions may run on several
-// threads with different surfaces, once the processor's features are looked up
-// (SDL_SIMDGetAlignment).
+// threads with different surfaces, once the processor's features are looked up (this looks
+// them up, with SDL_SIMDGetAlignment, on the calling thread).
 std::vector<std::function<void()>> picture_checks(const Art& art);
 
 // Runs the picture checks side by side; throws what the first picture that fails throws.

@@ -84,6 +84,7 @@ public:
     // Forgets every cached texture (after the renderer reported that it lost them).
     void drop_textures();
     std::size_t cached_textures() const { return cache_.size(); }
+    std::size_t prepared_rasters() const { return prepared_.size(); }  // not yet made textures
 
 private:
     struct Xf {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/text_layout.h"
 #include "shell/ad_placeholders.h"
+#include "shell/sections.h"
 #include "stage/drawn.h"
 #include "support/harness.h"
 
@@ -550,6 +552,50 @@ TEST(Renderer, ScaledOutputRasterisesAtTheOutputResolution) {
 
 // An output beyond the largest scale shows the stage at that scale, centred in the letterbox;
 // one within it is fitted as SDL fits it.
+// Made before its renderer, the renderer prepares the first frame's texts, pictures and boxes
+// (on the art thread, while the display opens); attached, it draws exactly the frame drawn
+// directly, taking what it prepared at 1 x and dropping it at another scale.
+TEST(Renderer, APreparedFirstFrameIsTheFrameDrawnDirectly) {
+    Scene s;
+    s.stage.set_screen(test::art().build_screen(kTitleScreen));
+    Look ring;
+    ring.fill = Colour{255, 255, 255, 255};
+    ring.border = Colour{40, 90, 200, 255};
+    ring.border_width = 3;
+    ring.radius = 18;
+    s.add(box(20, 20, 120, 60, Colour{0, 0, 0, 0})).look = ring;
+    auto& tinted = s.add(picture("next", 300, 20, 80, 80));
+    tinted.picture->tint = Colour{200, 30, 60, 255};
+    std::size_t made_at_1x = 0;  // the textures a direct frame at 1 x makes
+    for (const float scale : {1.0f, 2.0f}) {
+        auto draw_on = [&](sdl::StageRenderer* prepared) {
+            SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, int(480 * scale), int(800 * scale), 32, SDL_PIXELFORMAT_ARGB8888));
+            sdl::RendererPtr r(SDL_CreateSoftwareRenderer(out.get()));
+            sdl::fit_stage(r.get());
+            if (prepared) {
+                prepared->attach(r.get());
+                prepared->draw(s.stage);
+            } else {
+                sdl::StageRenderer direct(r.get(), test::art());
+                direct.draw(s.stage);
+                if (scale == 1) made_at_1x = direct.cached_textures();
+            }
+            return out;
+        };
+        const SurfacePtr direct = draw_on(nullptr);
+        sdl::StageRenderer early(test::art());
+        early.draw(s.stage);
+        EXPECT_EQ(early.prepared_rasters(), made_at_1x);
+        EXPECT_GE(made_at_1x, 3u);  // the box, the tinted picture, the title's texts and pictures
+        EXPECT_EQ(early.cached_textures(), 0u);
+        const SurfacePtr later = draw_on(&early);
+        EXPECT_EQ(early.prepared_rasters(), 0u) << "at " << scale << " x";
+        ASSERT_EQ(direct->pitch, later->pitch);
+        const std::size_t bytes = std::size_t(direct->pitch) * std::size_t(direct->h);
+        EXPECT_EQ(std::memcmp(direct->pixels, later->pixels, bytes), 0) << "at " << scale << " x";
+    }
+}
+
 TEST(Renderer, AnOutputBeyondTheLargestScaleLetterboxesTheStageAtThatScale) {
     struct Case {
         int w, h;
