@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <malloc.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -248,6 +249,11 @@ void DesktopApp::start() {
                                   run_->painter->draw(session_->app.stage);
                                   SDL_RenderPresent(run_->renderer.get());
                                   trace_.line("frame " + std::to_string(loop_->frames() + 1) + " presented");
+#ifdef __GLIBC__
+                                  // What the start freed (the checks' screens, the prepared
+                                  // rasters) goes back to the system.
+                                  if (loop_->frames() == 0) malloc_trim(0);
+#endif
                               },
                               [this] { return session_->control.quit_called() || session_->app.root.quit_requested(); }});
     loop_->set_frame_period(sdl::display_period_us(run_->window.get()));
