@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <malloc.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
