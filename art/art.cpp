@@ -194,11 +194,7 @@ Art Art::load_checked(const fs::path& dir) {
 int Art::elements_of(const json& spec, std::map<std::string, int>& types) const {
     if (spec.contains("type")) {
         const auto t = spec["type"].get<std::string>();
-        if (spec.contains("children") || spec.contains("content")) {
-            json over = spec;
-            over.erase("type");
-            return elements_of(merge(symbols_.at(t), over), types);
-        }
+        if (spec.contains("children") || spec.contains("content")) return elements_of(on_its_type(spec), types);
         auto [at, added] = types.try_emplace(t, 0);
         if (added) {
             at->second = elements_of(symbols_.at(t), types);
@@ -271,15 +267,17 @@ void Art::check_looks(const std::vector<std::string>& named, const std::vector<s
 }
 
 void Art::check_screens(const std::vector<std::string>& labels) const {
-    for (const auto& l : labels)
-        if (!screens_.count(l)) throw ArtError("assets/screens/index.json: no layout for screen " + in_quotes(l));
+    for (const auto& l : labels) layout_of(l);
+}
+
+const std::string& Art::layout_of(const std::string& label) const {
+    auto it = screens_.find(label);
+    if (it == screens_.end()) throw ArtError("assets/screens/index.json: no layout for screen " + in_quotes(label));
+    return it->second;
 }
 
 void Art::check_placed(const std::string& label, const std::vector<PlacedName>& names) const {
-    auto screen = screens_.find(label);
-    if (screen == screens_.end()) throw ArtError("assets/screens/index.json: no layout for screen " + in_quotes(label));
-    const std::string& layout = screen->second;
-    const auto placed = expand(layout, 0);
+    const auto placed = expand(layout_of(label), 0);
 
     // What is asked of each name, where two rooms of the code reach the same element.
     struct Use {
@@ -503,6 +501,12 @@ void Art::check(const json& spec, const std::string& where, int depth) const {
     }
 }
 
+json Art::on_its_type(const json& instance) const {
+    json over = instance;
+    over.erase("type");
+    return merge(symbols_.at(instance["type"].get<std::string>()), over);
+}
+
 std::unique_ptr<Element> Art::build(const json& in, const std::string& where, int depth) const {
     if (depth > 16) throw ArtError(where + ": symbols nest too deep");
     // The spec as given, or where it layers on a type or takes a named look, a merged copy.
@@ -512,11 +516,9 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
     json own = json::object();  // box look keys the instance gives itself: they win over a look
     if (in.contains("type")) {
         type_name = in["type"].get<std::string>();
-        json over = in;
-        over.erase("type");
         for (const auto& row : schema())
-            if (row.look && over.contains(row.name)) own[row.name] = over[row.name];
-        merged = merge(symbols_.at(type_name), over);
+            if (row.look && in.contains(row.name)) own[row.name] = in[row.name];
+        merged = on_its_type(in);
         at = &merged;
         if (merged.contains("type")) {
             // a symbol based on another symbol
@@ -555,9 +557,7 @@ std::unique_ptr<Element> Art::build(const json& in, const std::string& where, in
 }
 
 std::unique_ptr<Element> Art::build_screen(const std::string& label) const {
-    auto it = screens_.find(label);
-    if (it == screens_.end()) throw ArtError("assets/screens/index.json: no layout for screen " + in_quotes(label));
-    return build_placed(label, expand(it->second, 0));
+    return build_placed(label, expand(layout_of(label), 0));
 }
 
 std::unique_ptr<Element> Art::build_placed(const std::string& label, const std::vector<Placed>& placed) const {

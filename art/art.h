@@ -160,6 +160,10 @@ public:
 private:
     static Art load_checked(const std::filesystem::path& asset_dir);
     std::unique_ptr<Element> build(const nlohmann::json& spec, const std::string& where, int depth) const;
+    // An instance of a type: the type's definition with the instance's own keys layered on.
+    nlohmann::json on_its_type(const nlohmann::json& instance) const;
+    // The layout of a screen; throws ArtError naming the index where it has none.
+    const std::string& layout_of(const std::string& label) const;
     void check(const nlohmann::json& spec, const std::string& where, int depth) const;
     // An element of a layout with the file it stands in (an included layout's own file) and
     // its place there.
@@ -185,6 +189,8 @@ private:
     // Each part of a cover that draws has an area (the code gives the cover itself its
     // place and size).
     void check_areas(const Element& cover, const Where& where) const;
+    // A part that draws has a width and a height.
+    void check_area(const Element& e, const Where& where) const;
     // Where in the art `e`, a part of the element `top` (placed as `at`), takes the field
     // from: the layout, a child override there, or the type that defines it.
     std::string origin(const Element& e, const Element& top, const Placed& at, Field field) const;

@@ -63,10 +63,15 @@ std::string Art::origin(const Element& e, const Element& top, const Placed& at, 
     return type_file(owner->type) + ": child " + in_quotes(e.name);
 }
 
+void Art::check_area(const Element& e, const Where& where) const {
+    if (!draws_itself(e)) return;
+    if (!(e.w > 0)) throw ArtError(where(e, Field::Width) + ": is drawn but has no width");
+    if (!(e.h > 0)) throw ArtError(where(e, Field::Height) + ": is drawn but has no height");
+}
+
 void Art::check_areas(const Element& cover, const Where& where) const {
     for (const auto& c : cover.children()) {
-        if (draws_itself(*c) && !(c->w > 0)) throw ArtError(where(*c, Field::Width) + ": is drawn but has no width");
-        if (draws_itself(*c) && !(c->h > 0)) throw ArtError(where(*c, Field::Height) + ": is drawn but has no height");
+        check_area(*c, where);
         check_areas(*c, where);
     }
 }
@@ -79,8 +84,7 @@ void Art::check_shown(Stage& stage, const Box& room, const char* room_name, cons
     for (const Drawn& d : order) {
         const Element& e = *d.e;
         if (!draws_itself(e)) continue;
-        if (!(e.w > 0)) throw ArtError(where(e, Field::Width) + ": is drawn but has no width");
-        if (!(e.h > 0)) throw ArtError(where(e, Field::Height) + ": is drawn but has no height");
+        check_area(e, where);
         Box in = room;
         const Element* pane = pane_of(e);
         if (pane) {

@@ -20,7 +20,8 @@ void check_side_by_side(std::size_t n, const std::function<void(std::size_t)>& c
                 check(i);
             } catch (...) {
                 faults[i] = std::current_exception();
-                for (std::size_t seen = first_fault.load(); i < seen && !first_fault.compare_exchange_weak(seen, i);) {
+                std::size_t seen = first_fault.load();
+                while (i < seen && !first_fault.compare_exchange_weak(seen, i)) {
                 }
             }
         }
@@ -36,8 +37,11 @@ void check_side_by_side(std::size_t n, const std::function<void(std::size_t)>& c
     }
     work();
     for (auto& h : helpers) h.join();
-    for (auto& f : faults)
-        if (f) std::rethrow_exception(f);
+    if (first_fault < n) std::rethrow_exception(faults[first_fault]);
+}
+
+void check_side_by_side(const std::vector<std::function<void()>>& checks) {
+    check_side_by_side(checks.size(), [&](std::size_t i) { checks[i](); });
 }
 
 }  // namespace tapsums

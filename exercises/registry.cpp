@@ -103,27 +103,25 @@ void check_app_art(const Art& art, const std::vector<std::function<void()>>& bes
         const ScreenRow* row = find_row(labels[i]);
         screens.push_back({labels[i], row ? "family " + std::to_string(int(row->family)) : labels[i], reached[i].placed});
     }
-    // Screens that share a layout and reach the same names in it are checked once.
-    std::vector<std::pair<std::string, std::vector<PlacedName>>> placed;
-    std::vector<std::string> placed_on;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        auto seen = std::make_pair(art.layout_file(labels[i]), reached[i].placed);
-        if (std::find(placed.begin(), placed.end(), seen) != placed.end()) continue;
-        placed.push_back(std::move(seen));
-        placed_on.push_back(labels[i]);
-    }
+    // Screens that share a layout and reach the same names in it are checked once: the
+    // first of them.
+    std::vector<std::size_t> placed;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (std::none_of(placed.begin(), placed.end(), [&](std::size_t j) {
+                return art.layout_file(labels[j]) == art.layout_file(labels[i]) && reached[j].placed == reached[i].placed;
+            }))
+            placed.push_back(i);
     // Side by side, each on its own; the fault reported is the first in this order.
     std::vector<std::function<void()>> checks = {
         [&] { art.check_screens(labels); },
         [&] { art.check_built(built_types(reached)); },
         [&] { art.check_present(screens); },
     };
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        checks.push_back([&, i] { art.check_placed(placed_on[i], placed[i].second); });
+    for (const std::size_t i : placed) checks.push_back([&, i] { art.check_placed(labels[i], reached[i].placed); });
     checks.push_back([&] { art.check_looks({kRestingLook}, {kStageLook, kLetterboxLook, kMarkedLook, kDimmedLook}); });
     checks.push_back([&] { AppRoot::shape_colours(art); });
     checks.insert(checks.end(), beside.begin(), beside.end());
-    check_side_by_side(checks.size(), [&](std::size_t i) { checks[i](); });
+    check_side_by_side(checks);
 }
 
 }  // namespace tapsums

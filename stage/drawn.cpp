@@ -67,6 +67,8 @@ Box Box::met(const Box& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
 
+float pane_inset(const Element& pane) { return pane.look.border ? pane.look.border_width : 0; }
+
 bool draws_itself(const Element& e) {
     const bool border = e.look.border && e.look.border_width > 0;
     return e.look.fill || border || e.picture || e.text || e.scroll;
@@ -99,7 +101,7 @@ Box box_in(const Frame& f, const Element& e) {
 
 // The inside of a pane, where its content shows.
 Box inside_of(const Frame& f, const Element& pane) {
-    const float inset = pane.look.border ? pane.look.border_width : 0;
+    const float inset = pane_inset(pane);
     return {f.x + inset, f.y + inset, f.x + pane.w - inset, f.y + pane.h - inset};
 }
 

@@ -52,6 +52,9 @@ struct Box {
 // Whether the element itself draws something: a fill or a border, a picture, a text field
 // (written or still to be written) or a scroll pane. A group draws only through its parts.
 bool draws_itself(const Element& e);
+
+// How far a scroll pane's content shows inside its edges: its border's width, if it has one.
+float pane_inset(const Element& pane);
 // Where the element draws itself: its box, or its picture where the picture's offsets put
 // it, in stage coordinates as a frame places it: turned by its own and its holders'
 // rotations about their origins (the box then holds the turned corners), scroll content

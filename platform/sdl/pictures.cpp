@@ -74,8 +74,7 @@ std::vector<std::function<void()>> picture_checks(const Art& art) {
 }
 
 void check_pictures_draw(const Art& art) {
-    const auto checks = picture_checks(art);
-    check_side_by_side(checks.size(), [&](std::size_t i) { checks[i](); });
+    check_side_by_side(picture_checks(art));
 }
 
 }  // namespace tapsums::sdl

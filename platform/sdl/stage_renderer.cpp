@@ -40,6 +40,53 @@ std::size_t char_start(const std::string& s, std::size_t i) {
     return std::min(i, s.size());
 }
 
+// The box shaded at pw x ph output pixels, its corners' radius and its border's width (0:
+// none) in those pixels.
+SurfacePtr shade_box(const Look& look, int pw, int ph, float radius, float bw) {
+    const bool border = bw > 0;
+    // Shaded straight into memory that is written once, then copied into the texture.
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) cannot_make("a " + std::to_string(pw) + " x " + std::to_string(ph) + " surface for a box");
+    const float hw = pw / 2.0f, hh = ph / 2.0f;
+    const Colour fill = look.fill.value_or(Colour{0, 0, 0, 0});
+    const Colour edge = border ? *look.border : Colour{0, 0, 0, 0};
+    // One pixel's colour; `solid` when it lies wholly inside the fill, as every pixel
+    // between it and the box's centre then does too.
+    auto shade = [&](int x, int y, bool& solid) {
+        const float px = x + 0.5f, py = y + 0.5f;
+        const float outer = rounded_cover(px, py, hw, hh, radius, hw, hh);
+        const float inner = border ? rounded_cover(px, py, hw - bw, hh - bw, radius - bw, hw, hh) : outer;
+        solid = outer >= 1 && inner >= 1;
+        const float fa = fill.a / 255.0f * inner;
+        const float ea = edge.a / 255.0f * std::max(0.0f, outer - inner);
+        const float a = fa + ea;
+        if (a <= 0) return std::uint32_t(0);
+        auto mix = [&](std::uint8_t f, std::uint8_t b) { return std::uint32_t(std::lround((f * fa + b * ea) / a)); };
+        return (std::uint32_t(std::lround(a * 255)) << 24) | (mix(fill.r, edge.r) << 16) | (mix(fill.g, edge.g) << 8) |
+               mix(fill.b, edge.b);
+    };
+    // The box is symmetric about both centre lines, and coverage only grows towards the
+    // centre: each row of the top half is shaded from both ends inwards until a solid
+    // pixel, the span between is filled, and the row is mirrored into the bottom half.
+    auto row_at = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch));
+    };
+    for (int y = 0; y <= ph - 1 - y; ++y) {
+        std::uint32_t* row = row_at(y);
+        for (int x = 0; x <= pw - 1 - x; ++x) {
+            bool solid = false;
+            const std::uint32_t v = shade(x, y, solid);
+            if (solid) {
+                std::fill(row + x, row + pw - x, v);
+                break;
+            }
+            row[x] = row[pw - 1 - x] = v;
+        }
+        if (ph - 1 - y != y) std::copy(row, row + pw, row_at(ph - 1 - y));
+    }
+    return s;
+}
+
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, const Art& art) : StageRenderer(art) { attach(renderer); }
@@ -180,7 +227,7 @@ bool StageRenderer::clip_to_pane(const DrawStep& step) {
         clips_.push_back(std::nullopt);
         return true;
     }
-    const float inset = e.look.border ? e.look.border_width : 0;
+    const float inset = pane_inset(e);
     SDL_Rect pane{int(std::lround(step.frame.x + inset)), int(std::lround(step.frame.y + inset)),
                   int(std::lround(e.w - 2 * inset)), int(std::lround(e.h - 2 * inset))};
     pane.w = std::max(0, pane.w);
@@ -256,7 +303,7 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
                       std::to_string(bw) + "|" + (look.fill ? colour_key(*look.fill) : "-") + "|" +
                       (border ? colour_key(*look.border) : "-");
     if (Cached* c = cached(key)) return c;
-    SurfacePtr s = surface_for(key, [&] { return box_surface(look, pw, ph); });
+    SurfacePtr s = surface_for(key, [&] { return shade_box(look, pw, ph, radius, bw); });
     if (!r_) return prepare(std::move(key), std::move(s));
     TexturePtr t(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph));
     if (!t || SDL_UpdateTexture(t.get(), nullptr, s->pixels, s->pitch) != 0)
@@ -265,51 +312,6 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
     return keep(std::move(key), std::move(t), pw, ph);
 }
 
-SurfacePtr StageRenderer::box_surface(const Look& look, int pw, int ph) const {
-    const bool border = look.border && look.border_width > 0;
-    const float radius = look.radius * scale_, bw = border ? look.border_width * scale_ : 0;
-    // Shaded straight into memory that is written once, then copied into the texture.
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!s) cannot_make("a " + std::to_string(pw) + " x " + std::to_string(ph) + " surface for a box");
-    const float hw = pw / 2.0f, hh = ph / 2.0f;
-    const Colour fill = look.fill.value_or(Colour{0, 0, 0, 0});
-    const Colour edge = border ? *look.border : Colour{0, 0, 0, 0};
-    // One pixel's colour; `solid` when it lies wholly inside the fill, as every pixel
-    // between it and the box's centre then does too.
-    auto shade = [&](int x, int y, bool& solid) {
-        const float px = x + 0.5f, py = y + 0.5f;
-        const float outer = rounded_cover(px, py, hw, hh, radius, hw, hh);
-        const float inner = border ? rounded_cover(px, py, hw - bw, hh - bw, radius - bw, hw, hh) : outer;
-        solid = outer >= 1 && inner >= 1;
-        const float fa = fill.a / 255.0f * inner;
-        const float ea = edge.a / 255.0f * std::max(0.0f, outer - inner);
-        const float a = fa + ea;
-        if (a <= 0) return std::uint32_t(0);
-        auto mix = [&](std::uint8_t f, std::uint8_t b) { return std::uint32_t(std::lround((f * fa + b * ea) / a)); };
-        return (std::uint32_t(std::lround(a * 255)) << 24) | (mix(fill.r, edge.r) << 16) | (mix(fill.g, edge.g) << 8) |
-               mix(fill.b, edge.b);
-    };
-    // The box is symmetric about both centre lines, and coverage only grows towards the
-    // centre: each row of the top half is shaded from both ends inwards until a solid
-    // pixel, the span between is filled, and the row is mirrored into the bottom half.
-    auto row_at = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch));
-    };
-    for (int y = 0; y <= ph - 1 - y; ++y) {
-        std::uint32_t* row = row_at(y);
-        for (int x = 0; x <= pw - 1 - x; ++x) {
-            bool solid = false;
-            const std::uint32_t v = shade(x, y, solid);
-            if (solid) {
-                std::fill(row + x, row + pw - x, v);
-                break;
-            }
-            row[x] = row[pw - 1 - x] = v;
-        }
-        if (ph - 1 - y != y) std::copy(row, row + pw, row_at(ph - 1 - y));
-    }
-    return s;
-}
 
 void StageRenderer::draw_picture(const Picture& p, float w, float h, const Xf& xf) {
     // The art has checked each picture's document and knows its natural size; a picture is

@@ -118,7 +118,6 @@ private:
     Cached* text_texture(TTF_Font* font, const std::string& key, const std::string& line, Colour c);
     Cached* picture_texture(const Picture& p, int pw, int ph);
     Cached* box_texture(const Look& look, int pw, int ph);
-    SurfacePtr box_surface(const Look& look, int pw, int ph) const;
     SurfacePtr picture_surface(const Picture& p, int pw, int ph) const;  // on any thread
     Cached* cached(const std::string& key);
     // The surface prepared for `key`, taken, or else `rasterise`d now.
