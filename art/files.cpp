@@ -5,12 +5,11 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "art/art_error.h"
+#include "platform/read_file.h"
 
 namespace tapsums {
 
@@ -90,20 +89,12 @@ std::string read_text(const fs::path& p, const std::string& shown, std::uintmax_
         return ArtError(shown + ": is larger than " + std::to_string(limit >> 10) + " KiB");
     };
     if (size > limit) throw too_large();
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw ArtError(shown + ": cannot be read");
     // Room for the size measured, not the limit (a fresh megabyte for each file would be
     // zeroed and paged in); read no more than the limit even if the file grew since.
-    std::string text;
-    text.reserve(std::size_t(size));
-    char chunk[16384];
-    while (text.size() <= limit) {
-        in.read(chunk, sizeof chunk);
-        if (in.gcount() <= 0) break;
-        text.append(chunk, std::size_t(in.gcount()));
-    }
-    if (text.size() > limit) throw too_large();
-    return text;
+    std::optional<std::string> text = read_file(p, limit, std::size_t(size));
+    if (!text) throw ArtError(shown + ": cannot be read");
+    if (text->size() > limit) throw too_large();
+    return std::move(*text);
 }
 
 // The deepest nesting of arrays and objects a file may have: the deepest symbol the
@@ -263,12 +254,18 @@ PictureFile read_svg(const fs::path& p, const std::string& shown) {
     };
     double w = length("width"), h = length("height");
     if (auto vb = attrs.find("viewBox"); vb != attrs.end()) {
-        std::string v = vb->second;
-        std::replace(v.begin(), v.end(), ',', ' ');
-        std::istringstream ns(v);
+        // Four numbers apart by spaces or commas.
+        const std::string& v = vb->second;
+        const char* at = v.data();
+        const char* const stop = at + v.size();
         double box[4];
-        for (double& b : box)
-            if (!(ns >> b) || !std::isfinite(b)) throw bad("viewBox " + in_quotes(vb->second) + " is not four numbers");
+        for (double& b : box) {
+            while (at < stop && (std::isspace(static_cast<unsigned char>(*at)) || *at == ',')) ++at;
+            if (at < stop && *at == '+') ++at;
+            const auto [next, ec] = std::from_chars(at, stop, b);
+            if (ec != std::errc() || !std::isfinite(b)) throw bad("viewBox " + in_quotes(v) + " is not four numbers");
+            at = next;
+        }
         if (box[2] <= 0 || box[3] <= 0 || box[2] > kMaxSide || box[3] > kMaxSide || std::fabs(box[0]) > kMaxSide ||
             std::fabs(box[1]) > kMaxSide)
             throw bad("viewBox " + in_quotes(vb->second) + " is not a box of 0 to 4096 units");

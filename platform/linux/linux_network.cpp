@@ -5,8 +5,9 @@
 #include <net/if_arp.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <charconv>
+
+#include "platform/read_file.h"
 
 namespace tapsums::linux_net {
 
@@ -14,12 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_text(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    if (in) s << in.rdbuf();
-    return s.str();
-}
+// A sysfs attribute's text (a few bytes), or empty.
+std::string read_text(const fs::path& p) { return read_file(p, 4096).value_or(""); }
 
 bool present(const fs::path& p) {
     std::error_code ec;
@@ -42,7 +39,8 @@ NetworkInterface classify_link(const fs::path& sysfs_net, const LinkState& link)
     }
     if (!hardware) return out;
     int type = -1;
-    std::istringstream(read_text(dir / "type")) >> type;
+    const std::string type_text = read_text(dir / "type");
+    std::from_chars(type_text.data(), type_text.data() + type_text.size(), type);
     const bool wwan = uevent.find("DEVTYPE=wwan") != std::string::npos;
     if (wwan || type == 519 /* ARPHRD_RAWIP */ || type == ARPHRD_NONE) {
         out.name = "mobile";

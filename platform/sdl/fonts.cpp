@@ -3,10 +3,12 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <fstream>
+#include <climits>
+#include <optional>
 #include <system_error>
 
 #include "build_settings.h"
+#include "platform/read_file.h"
 
 #if __has_include(<sys/mman.h>)
 #include <fcntl.h>
@@ -75,9 +77,9 @@ struct Fonts::Face {
         if (fd >= 0) ::close(fd);
         if (map) return;
 #endif
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        copy.assign(in ? std::size_t(in.tellg()) : 0, '\0');
-        if (!in.seekg(0) || !in.read(copy.data(), std::streamsize(copy.size()))) throw unusable(path, "cannot be read");
+        std::optional<std::string> read = read_file(path, std::uintmax_t(INT_MAX));
+        if (!read || read->size() > std::size_t(INT_MAX)) throw unusable(path, "cannot be read");
+        copy = std::move(*read);
         size = copy.size();
     }
     ~Face() {

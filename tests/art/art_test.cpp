@@ -219,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"pictures/p.svg", "<svg width='40' height='40' viewBox='0 0 0 0'></svg>",
                "assets/pictures/p.svg: viewBox '0 0 0 0'"},
         Broken{"pictures/p.svg", "<svg viewBox='0 0 1e9 1e9'></svg>", "assets/pictures/p.svg: viewBox '0 0 1e9 1e9'"},
+        Broken{"pictures/p.svg", "<svg viewBox='0 0 24'></svg>", "assets/pictures/p.svg: viewBox '0 0 24' is not four numbers"},
+        Broken{"pictures/p.svg", "<svg viewBox='0 0 0x18 8'></svg>", "assets/pictures/p.svg: viewBox '0 0 0x18 8' is not four"},
         Broken{"pictures/p.svg", "<svg width='50%' height='40'></svg>", "assets/pictures/p.svg: width '50%'"},
         // nesting the loader would otherwise copy recursively, before its own depth check
         Broken{"screens/s.json", kDeepLayout.c_str(), "assets/screens/s.json: line 1: nests deeper than 64 levels"},
@@ -296,12 +298,15 @@ TEST(ArtLoader, APictureKeepsTheSizeOfItsRootElement) {
     f.write("pictures/q.svg", "<?xml version='1.0'?>\n<svg xmlns='http://www.w3.org/2000/svg'\n viewBox='0 0 24 80'>"
                               "<rect width='24' height='80'/></svg>");
     f.write("pictures/r.svg", "<svg width='30px' height='0.5in' viewBox='0 0 10 10'></svg>");
+    f.write("pictures/s.svg", "<svg viewBox=' -2,+0.5 , 1.5e1\t16 '></svg>");
     Art a = Art::load(f.dir);
     EXPECT_EQ(a.pictures().at("p").w, 1);
     EXPECT_EQ(a.pictures().at("q").w, 24);
     EXPECT_EQ(a.pictures().at("q").h, 80);
     EXPECT_EQ(a.pictures().at("r").w, 30);
     EXPECT_EQ(a.pictures().at("r").h, 48);
+    EXPECT_EQ(a.pictures().at("s").w, 15);  // numbers apart by commas or any spaces, signed or not
+    EXPECT_EQ(a.pictures().at("s").h, 16);
 }
 
 TEST(ArtLoader, TheNumbersAStageCanShowAreTaken) {
