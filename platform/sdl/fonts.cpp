@@ -99,8 +99,11 @@ struct Fonts::Face {
 
 Fonts::Fonts(std::filesystem::path dir)
     : regular_(std::make_unique<Face>(dir / "Andika-Regular.ttf")), bold_(std::make_unique<Face>(dir / "Andika-Bold.ttf")) {
+    // Each weight is opened once to know that it opens, and closed: a size stays open once
+    // a text is set in it (an open size holds some 90 KB, more once it has drawn).
     get(20, false);
     get(20, true);
+    open_.clear();
 }
 
 Fonts::~Fonts() {
