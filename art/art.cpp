@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <set>
 #include <sstream>
 
@@ -73,6 +74,73 @@ bool stands(const fs::path& p) {
 
 const Box kOnStage{0, 0, kStageWidth, kStageHeight};
 
+// The files of one folder with one extension, in the folder's order; a fault listing it is
+// raised where the folder is taken.
+struct Listing {
+    bool exists = false;
+    std::vector<fs::path> files;
+    std::exception_ptr fault;
+
+    Listing(const fs::path& dir, const char* extension) {
+        try {
+            exists = fs::is_directory(dir);
+            if (exists)
+                for (auto& f : fs::directory_iterator(dir))
+                    if (f.path().extension() == extension) files.push_back(f.path());
+        } catch (...) {
+            fault = std::current_exception();
+        }
+    }
+    const std::vector<fs::path>& take() const {
+        if (fault) std::rethrow_exception(fault);
+        return files;
+    }
+};
+
+// The art's files, read and parsed side by side, then taken in the loader's order: a file's
+// fault is raised where it is taken, so the one reported is the one a read in order meets
+// first.
+class ReadAhead {
+public:
+    std::size_t json_file(fs::path p, std::string shown) { return add(std::move(p), std::move(shown), false); }
+    std::size_t svg_file(fs::path p, std::string shown) { return add(std::move(p), std::move(shown), true); }
+    void read_all() {
+        check_side_by_side(files_.size(), [this](std::size_t i) {
+            File& f = files_[i];
+            try {
+                if (f.svg)
+                    f.picture = read_svg(f.path, f.shown);
+                else
+                    f.doc = read_json(f.path, f.shown);
+            } catch (...) {
+                f.fault = std::current_exception();
+            }
+        });
+    }
+    const std::string& shown(std::size_t i) const { return files_[i].shown; }
+    json take_json(std::size_t i) { return std::move(taken(i).doc); }
+    PictureFile take_picture(std::size_t i) { return std::move(taken(i).picture); }
+
+private:
+    struct File {
+        fs::path path;
+        std::string shown;
+        bool svg = false;
+        json doc;
+        PictureFile picture;
+        std::exception_ptr fault;
+    };
+    std::size_t add(fs::path p, std::string shown, bool svg) {
+        files_.push_back({std::move(p), std::move(shown), svg, {}, {}, {}});
+        return files_.size() - 1;
+    }
+    File& taken(std::size_t i) {
+        if (files_[i].fault) std::rethrow_exception(files_[i].fault);
+        return files_[i];
+    }
+    std::vector<File> files_;
+};
+
 }  // namespace
 
 Art Art::load(const fs::path& dir) {
@@ -89,14 +157,35 @@ Art Art::load(const fs::path& dir) {
 Art Art::load_checked(const fs::path& dir) {
     Art a;
     if (!fs::is_directory(dir)) throw ArtError(shown_path(dir) + ": asset folder not found");
-    if (fs::is_directory(dir / "pictures"))
-        for (auto& f : fs::directory_iterator(dir / "pictures"))
-            if (f.path().extension() == ".svg")
-                a.pictures_[f.path().stem().string()] =
-                    read_svg(f.path(), "assets/pictures/" + f.path().filename().string());
+    ReadAhead ahead;
+    const Listing pictures(dir / "pictures", ".svg");
+    std::vector<std::size_t> picture_files;
+    for (const auto& f : pictures.files)
+        picture_files.push_back(ahead.svg_file(f, "assets/pictures/" + f.filename().string()));
+    const std::size_t colours_file = ahead.json_file(dir / "colours.json", "assets/colours.json");
+    const std::size_t symbols_file = ahead.json_file(dir / "symbols.json", "assets/symbols.json");
+    // Types of one exercise family may stand in a file of their own under symbols/.
+    Listing family_symbols(dir / "symbols", ".json");
+    std::sort(family_symbols.files.begin(), family_symbols.files.end());
+    std::vector<std::size_t> family_files;
+    for (const auto& f : family_symbols.files)
+        family_files.push_back(ahead.json_file(f, "assets/symbols/" + f.filename().string()));
+    const bool has_looks = stands(dir / "looks.json");
+    const std::size_t looks_file = has_looks ? ahead.json_file(dir / "looks.json", "assets/looks.json") : 0;
+    const auto sdir = dir / "screens";
+    Listing screens(sdir, ".json");
+    std::erase_if(screens.files, [](const fs::path& f) { return f.stem() == "index"; });
+    std::vector<std::size_t> screen_files;
+    for (const auto& f : screens.files)
+        screen_files.push_back(ahead.json_file(f, "assets/screens/" + f.filename().string()));
+    const std::size_t index_file = ahead.json_file(sdir / "index.json", "assets/screens/index.json");
+    ahead.read_all();
+
+    for (std::size_t i = 0; i < pictures.take().size(); ++i)
+        a.pictures_[pictures.files[i].stem().string()] = ahead.take_picture(picture_files[i]);
 
     // The named colours, which every other file names.
-    const json colours = read_json(dir / "colours.json", "assets/colours.json");
+    const json colours = ahead.take_json(colours_file);
     if (!colours.is_object()) throw ArtError("assets/colours.json: must be an object of colours");
     for (auto& [name, value] : colours.items()) {
         const std::string where = "assets/colours.json: colour " + in_quotes(name);
@@ -109,30 +198,23 @@ Art Art::load_checked(const fs::path& dir) {
                        "', the ink of a text that names none");
     a.text_colour_ = text->second;
 
-    a.symbols_ = read_json(dir / "symbols.json", "assets/symbols.json");
+    a.symbols_ = ahead.take_json(symbols_file);
     if (!a.symbols_.is_object()) throw ArtError("assets/symbols.json: must be an object of types");
     for (auto& [type, spec] : a.symbols_.items()) a.symbol_files_[type] = "assets/symbols.json";
-    // Types of one exercise family may stand in a file of their own under symbols/.
-    if (fs::is_directory(dir / "symbols")) {
-        std::vector<fs::path> files;
-        for (auto& f : fs::directory_iterator(dir / "symbols"))
-            if (f.path().extension() == ".json") files.push_back(f.path());
-        std::sort(files.begin(), files.end());
-        for (auto& f : files) {
-            const std::string shown = "assets/symbols/" + f.filename().string();
-            json more = read_json(f, shown);
-            if (!more.is_object()) throw ArtError(shown + ": must be an object of types");
-            for (auto& [type, spec] : more.items()) {
-                if (a.symbols_.contains(type)) throw ArtError(shown + ": type " + in_quotes(type) + " is defined twice");
-                a.symbols_[type] = spec;
-                a.symbol_files_[type] = shown;
-            }
+    for (std::size_t i = 0; i < family_symbols.take().size(); ++i) {
+        const std::string& shown = ahead.shown(family_files[i]);
+        json more = ahead.take_json(family_files[i]);
+        if (!more.is_object()) throw ArtError(shown + ": must be an object of types");
+        for (auto& [type, spec] : more.items()) {
+            if (a.symbols_.contains(type)) throw ArtError(shown + ": type " + in_quotes(type) + " is defined twice");
+            a.symbols_[type] = std::move(spec);
+            a.symbol_files_[type] = shown;
         }
     }
 
     // Shared box looks (one answer tile, one value box, ...), named by "look" in any spec.
-    if (stands(dir / "looks.json")) {
-        a.looks_ = read_json(dir / "looks.json", "assets/looks.json");
+    if (has_looks) {
+        a.looks_ = ahead.take_json(looks_file);
         if (!a.looks_.is_object()) throw ArtError("assets/looks.json: must be an object of looks");
         for (auto& [name, look] : a.looks_.items()) {
             const std::string where = "assets/looks.json: look " + in_quotes(name);
@@ -147,17 +229,15 @@ Art Art::load_checked(const fs::path& dir) {
         a.looks_ = json::object();
     }
 
-    const auto sdir = dir / "screens";
-    if (!fs::is_directory(sdir)) throw ArtError("assets/screens: folder not found");
-    for (auto& f : fs::directory_iterator(sdir)) {
-        if (f.path().extension() != ".json" || f.path().stem() == "index") continue;
-        const std::string shown = "assets/screens/" + f.path().filename().string();
-        json j = read_json(f.path(), shown);
+    if (!screens.exists && !screens.fault) throw ArtError("assets/screens: folder not found");
+    for (std::size_t i = 0; i < screens.take().size(); ++i) {
+        const std::string& shown = ahead.shown(screen_files[i]);
+        json j = ahead.take_json(screen_files[i]);
         if (!j.is_object() || !j.contains("elements") || !j["elements"].is_array())
             throw ArtError(shown + ": missing field 'elements' (an array)");
-        a.layouts_[f.path().stem().string()] = std::move(j);
+        a.layouts_[screens.files[i].stem().string()] = std::move(j);
     }
-    json index = read_json(sdir / "index.json", "assets/screens/index.json");
+    json index = ahead.take_json(index_file);
     if (!index.is_object()) throw ArtError("assets/screens/index.json: must map screen labels to layouts");
     for (auto& [label, layout] : index.items()) {
         if (!layout.is_string()) throw ArtError("assets/screens/index.json: " + in_quotes(label) + " must name a layout");

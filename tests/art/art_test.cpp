@@ -284,6 +284,31 @@ INSTANTIATE_TEST_SUITE_P(Files, ArtNotAFile,
                                            NotAFile{"looks.json", "loop", "cannot be read"},
                                            NotAFile{"symbols.json", "loop", "cannot be read"}));
 
+// The files are read side by side; of two broken ones, the fault reported is the one a read
+// in order meets first, a fault found after reading among them.
+struct TwoFaults {
+    const char* first;
+    const char* first_text;
+    const char* second;
+    const char* second_text;
+};
+
+class ArtTwoFaults : public ::testing::TestWithParam<TwoFaults> {};
+
+TEST_P(ArtTwoFaults, TheOneMetFirstInOrderIsReported) {
+    Fixture f;
+    f.write(GetParam().first, GetParam().first_text);
+    f.write(GetParam().second, GetParam().second_text);
+    const std::string e = f.error();
+    EXPECT_EQ(e.rfind("assets/" + std::string(GetParam().first) + ": ", 0), 0u) << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ArtTwoFaults,
+                         ::testing::Values(TwoFaults{"pictures/p.svg", "<svg", "screens/s.json", "{"},
+                                           TwoFaults{"colours.json", R"({"text": 5})", "symbols.json", "{"},
+                                           TwoFaults{"symbols.json", "[", "looks.json", "{"},
+                                           TwoFaults{"screens/s.json", "{", "screens/index.json", "["}));
+
 TEST(ArtLoader, AFaultInAnIncludedLayoutIsNamedByTheIncludedFile) {
     Fixture f;
     // "z" comes after the screen "s" that includes it, so that s's elements are checked first.
