@@ -212,14 +212,23 @@ void DesktopApp::start() {
     };
     auto loading = std::async(fork_safe ? std::launch::async : std::launch::deferred, [dir = place_.dir, seed, this] {
         Made made{std::make_unique<Art>(Art::load(dir)), nullptr, nullptr};
-        // The pictures are checked beside the other checks, which only read the art too; a
-        // fault those find is the one reported.
-        check_app_art(*made.art, sdl::picture_checks(*made.art));
+        // The app is made and its first frame prepared beside the checks, which only read the
+        // art too (the pictures among them, checked through SDL_image, which rasterises on any
+        // thread). It is shown only once they pass: a fault they find is the one reported.
+        auto session = std::async(std::launch::async | std::launch::deferred, [&made, seed, this] {
+            try {
+                made.session = std::make_unique<Session>(*made.art, seed, trace_);
+            } catch (...) {
+                made.fault = std::current_exception();
+            }
+        });
         try {
-            made.session = std::make_unique<Session>(*made.art, seed, trace_);
+            check_app_art(*made.art, sdl::picture_checks(*made.art));
         } catch (...) {
-            made.fault = std::current_exception();
+            session.wait();
+            throw;
         }
+        session.get();
         return made;
     });
     if (!fork_safe) loading.wait();
@@ -325,6 +334,12 @@ bool parse_args(int argc, char** argv, std::optional<std::uint64_t>& seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // The start's threads (four for the checks, beside the app being made) share four malloc
+    // arenas: one for each thread would only keep what each freed (some 0.3 MB), and makes
+    // the start no faster.
+    mallopt(M_ARENA_MAX, 4);
+#endif
     sdl::StderrTrace trace(env_set("TAPSUMS_TRACE") && std::strcmp(std::getenv("TAPSUMS_TRACE"), "1") == 0);
     const sdl::ArtPlace art_place = sdl::art_place(sdl::Installed::App);
     std::unique_ptr<DesktopApp> app;

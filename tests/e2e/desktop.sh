@@ -13,8 +13,8 @@ trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null; rm -rf "$tmp"' EXIT
 failed=0
 fail() { echo "FAIL $*"; failed=$((failed + 1)); }
 
-# start [SCREEN]: an X server and the app on it; sets xpid, apid and win.
-start() {
+# serve [SCREEN]: an X server, and the app started on it; sets xpid and apid.
+serve() {
   rm -f "$tmp/displayfd"
   mkfifo "$tmp/displayfd"
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$tmp/displayfd" 2>/dev/null &
@@ -24,6 +24,11 @@ start() {
   export DISPLAY=:$n
   env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$app" 2>"$tmp/err" &
   apid=$!
+}
+
+# start [SCREEN]: serve, and the app's window; sets win too.
+start() {
+  serve "$@" || return 1
   win=$(timeout 30 xdotool search --sync --onlyvisible --name '^tapsums$' | head -1)
   [ -n "$win" ] || { fail "no window"; return 1; }
 }
@@ -55,6 +60,13 @@ if start; then
   kill "$xpid"
   ends "the X server gone" 1 "tapsums: lost the display: the X server at $d closed the connection"
 fi
+
+# Art that loads but fails the start's checks (the title's picture draws nothing), with a
+# display there: the app made beside the checks gives way to the picture's line, exit 2.
+cp -r "$(dirname "$0")/../../assets" "$tmp/art"
+echo "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='150'/>" >"$tmp/art/pictures/title.svg"
+TAPSUMS_ASSETS=$tmp/art serve && ends "art that fails the checks" 2 \
+  "tapsums: $tmp/art/pictures/title.svg: draws nothing a child can see (no pixel at a quarter opacity or more)"
 
 [ "$failed" -eq 0 ] && echo "all desktop cases passed"
 [ "$failed" -eq 0 ]
