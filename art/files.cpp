@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "art/art_error.h"
-#include "platform/read_file.h"
+#include "art/read_file.h"
 
 namespace tapsums {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/read_file.h"
+#include "art/read_file.h"
 
 namespace tapsums::linux_net {
 

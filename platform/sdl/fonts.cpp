@@ -7,8 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include "art/read_file.h"
 #include "build_settings.h"
-#include "platform/read_file.h"
 
 #if __has_include(<sys/mman.h>)
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "platform/read_file.h"
+#include "art/read_file.h"
 
 #include <cstdio>
 #include <memory>
