@@ -424,6 +424,7 @@ void Art::check_present(const std::vector<ScreenNames>& screens) const {
     // The layout files each screen's elements stand in, and the names found in each.
     struct Seen {
         const ScreenNames* s;
+        const std::string* layout;
         std::set<std::string> files;
         std::map<std::string, std::string> found;  // name -> file
     };
@@ -435,9 +436,9 @@ void Art::check_present(const std::vector<ScreenNames>& screens) const {
     };
     std::vector<Seen> seen;
     for (const auto& s : screens) {
-        Seen v{&s, {}, {}};
-        files_of(screens_.at(s.label), v.files);
-        for (const auto& p : expand(screens_.at(s.label), 0))
+        Seen v{&s, &layout_of(s.label), {}, {}};
+        files_of(*v.layout, v.files);
+        for (const auto& p : expand(*v.layout, 0))
             v.found.try_emplace(p.spec["name"].get<std::string>(), p.file);
         seen.push_back(std::move(v));
     }
@@ -447,11 +448,11 @@ void Art::check_present(const std::vector<ScreenNames>& screens) const {
     for (const Seen& v : seen)
         for (const auto& n : v.s->placed) {
             if (v.found.count(n.name)) continue;
-            const std::string& layout = screens_.at(v.s->label);
+            const std::string& layout = *v.layout;
             const std::string lacks = "screen " + v.s->label + " has no element " + in_quotes(n.name);
             // The layout serves screens of another kind that do without the element.
             const bool serves_other_kind = std::any_of(seen.begin(), seen.end(), [&](const Seen& o) {
-                return o.s->kind != v.s->kind && screens_.at(o.s->label) == layout && !reaches(o, n.name);
+                return o.s->kind != v.s->kind && *o.layout == layout && !reaches(o, n.name);
             });
             if (serves_other_kind)
                 throw ArtError("assets/screens/index.json: " + in_quotes(v.s->label) + " names layout " +
@@ -462,11 +463,11 @@ void Art::check_present(const std::vector<ScreenNames>& screens) const {
                 const auto f = o.found.find(n.name);
                 if (f == o.found.end()) continue;
                 found = true;
-                if (o.s->kind == v.s->kind && screens_.at(o.s->label) != layout)
+                if (o.s->kind == v.s->kind && *o.layout != layout)
                     throw ArtError("assets/screens/index.json: " + in_quotes(v.s->label) + " names layout " +
                                    in_quotes(layout) + ", where " + lacks + " (" + o.s->label +
                                    " of its kind finds it in " + f->second + ")");
-                if (f->second != "assets/screens/" + screens_.at(o.s->label) + ".json") elsewhere = f->second;
+                if (f->second != layout_file(o.s->label)) elsewhere = f->second;
             }
             if (found)
                 throw ArtError(layout_file(v.s->label) + ": " + lacks +

@@ -312,7 +312,6 @@ StageRenderer::Cached* StageRenderer::box_texture(const Look& look, int pw, int 
     return keep(std::move(key), std::move(t), pw, ph);
 }
 
-
 void StageRenderer::draw_picture(const Picture& p, float w, float h, const Xf& xf) {
     // The art has checked each picture's document and knows its natural size; a picture is
     // rasterised only when it is first drawn, at the size it is drawn.
